@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/drills.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sumwick::test {
+
+// Labels in a map; every write is also logged so a test can see nested draws.
+class FakeDrillView : public DrillView
+{
+public:
+    void setText(Drill drill, Slot slot, std::string_view text) override
+    {
+        labels[{drill, slot}] = std::string(text);
+        writes.push_back({drill, slot, std::string(text)});
+    }
+    std::string text(Drill drill, Slot slot) const override
+    {
+        const auto it = labels.find({drill, slot});
+        return it == labels.end() ? std::string() : it->second;
+    }
+    std::optional<std::int16_t> chosenTable() const override { return table; }
+    void showWrong() override { ++wrongShown; }
+
+    std::vector<int> tiles(Drill drill) const
+    {
+        std::vector<int> values;
+        for (int position = 1; position <= 5; ++position)
+            values.push_back(std::stoi(text(drill, tileSlot(position))));
+        return values;
+    }
+
+    struct Write
+    {
+        Drill drill;
+        Slot slot;
+        std::string text;
+    };
+
+    std::map<std::pair<Drill, Slot>, std::string> labels;
+    std::vector<Write> writes;
+    std::optional<std::int16_t> table = 1;
+    int wrongShown = 0;
+};
+
+} // namespace sumwick::test
