@@ -194,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedExample{Drill::multiply, 4, 4, 1, {4, 12, 8, 0, 7}},
                       WorkedExample{Drill::multiply, 5, 5, 2, {10, 20, 15, 5, 0}},
                       WorkedExample{Drill::multiply, 9, 9, 9, {81, 99, 90, 72, 63}}),
-    [](const ::testing::TestParamInfo<WorkedExample> &info) {
-        const WorkedExample &e = info.param;
+    [](const ::testing::TestParamInfo<WorkedExample> &example) {
+        const WorkedExample &e = example.param;
         return drillName(e.drill) + "_" + std::to_string(e.left) + "_" + std::to_string(e.right);
     });
 
