@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sumwick {
+
+// Application-wide settings the window relies on: its name and the style whose
+// buttons show their palette colour. Call after the QApplication exists.
+void configureApplication();
+
+} // namespace sumwick

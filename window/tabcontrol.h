@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QTabWidget>
+
+namespace sumwick {
+
+// A tab control whose tabs share its width in one row at a fixed height, and
+// whose pages place their controls from the tab control's own top-left corner,
+// tab strip included.
+class TabControl : public QTabWidget
+{
+    Q_OBJECT
+
+public:
+    TabControl(int tabHeight, QWidget *parent = nullptr);
+
+    QWidget *addPage(const QString &caption);
+
+    // Puts `control` on `page` at `place`, measured from this tab control's corner.
+    void place(QWidget *page, QWidget *control, const QRect &place);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void placeAll();
+
+    struct Placement
+    {
+        QPointer<QWidget> control;
+        QRect place;
+    };
+    QList<Placement> m_placements;
+};
+
+} // namespace sumwick
