@@ -1,0 +1,89 @@
+#pragma once
+
+#include "window/frmcalc.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace sumwick::test {
+
+// Closes every message box as a user would, with its OK button, and notes what it showed.
+class MessageBoxCloser : public QObject
+{
+public:
+    struct Seen
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        int buttonCount;
+        Qt::WindowModality modality;
+    };
+
+    MessageBoxCloser()
+    {
+        connect(&m_poll, &QTimer::timeout, this, &MessageBoxCloser::poll);
+        m_poll.start(0);
+    }
+
+    std::vector<Seen> seen;
+    // Runs while a box is open, before it is closed.
+    std::function<void(QMessageBox *)> whileOpen;
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || m_busy || !box->isVisible())
+            return;
+        m_busy = true;
+        seen.push_back({box->windowTitle(), box->text(), box->icon(),
+                        static_cast<int>(box->buttons().size()), box->windowModality()});
+        if (whileOpen)
+            whileOpen(box);
+        box->button(QMessageBox::Ok)->click();
+        m_busy = false;
+    }
+
+    QTimer m_poll;
+    bool m_busy = false;
+};
+
+// A shown window and the lookups most tests need.
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    template <class T = QWidget> T *find(const QString &name) const
+    {
+        T *control = window.findChild<T *>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+
+    QString textOf(const QString &name) const { return find<QLabel>(name)->text(); }
+
+    static void click(QWidget *widget, QPoint at = {})
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    }
+
+    frmcalc window;
+    MessageBoxCloser boxes;
+};
+
+} // namespace sumwick::test
