@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Regenerates the committed icon PNGs. The 32 px one comes from the hand-pixelled
+# XPM, so it keeps its 16-colour palette; the larger ones are rendered from the SVG
+# so they stay sharp. Only needed after editing a source: the build uses the PNGs.
+# Needs rsvg-convert (librsvg2-bin) and ImageMagick (imagemagick).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+for tool in rsvg-convert convert identify; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "render: $tool is missing (apt-get install librsvg2-bin imagemagick)" >&2
+        exit 1
+    fi
+done
+
+# Without -strip ImageMagick stamps dates into the PNG and every run makes a diff.
+# A 4-bit palette cannot hold more than 16 colours; forcing colour type 3 instead
+# would drop the transparency chunk.
+convert sumwick-32.xpm -strip -define png:bit-depth=4 PNG8:sumwick-32.png
+
+colours=$(identify -format '%k' sumwick-32.png)
+if [ "$colours" -gt 16 ]; then
+    echo "render: sumwick-32.png has $colours colours, more than 16" >&2
+    exit 1
+fi
+
+for size in 48 64 128 256; do
+    rsvg-convert --width "$size" --height "$size" sumwick.svg --output "sumwick-$size.png"
+done
+
+identify -format '%f: %wx%h, %k colours\n' sumwick-*.png
