@@ -13,6 +13,12 @@
 
 #include <algorithm>
 
+// Resources of a static library are registered by hand; outside any namespace.
+static void registerIcons()
+{
+    Q_INIT_RESOURCE(sumwick);
+}
+
 namespace sumwick {
 
 namespace {
@@ -71,6 +77,11 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmcalc"));
     setWindowTitle(QStringLiteral("Test Your Sumwick"));
+    registerIcons();
+    QIcon icon;
+    for (int size : {32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/sumwick-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     setFont(arial(8.25, false));
     resize(twipsSize(3840, 5115));
 

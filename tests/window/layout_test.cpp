@@ -78,6 +78,10 @@ TEST_F(WindowTest, FirstSight)
     }
     EXPECT_EQ(textOf("lblmultiply1"), "1");
 
+    const QIcon icon = window.windowIcon();
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    EXPECT_FALSE(icon.pixmap(32, 32).toImage().allGray());
+
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(QApplication::focusWidget(), tabs->tabBar());

@@ -77,9 +77,14 @@ protected:
 
     QString textOf(const QString &name) const { return find<QLabel>(name)->text(); }
 
+    // A click through the window system, as a user's would come: it lands on whatever
+    // stands at that point and is blocked while a modal box is open.
     static void click(QWidget *widget, QPoint at = {})
     {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+        const QPoint inWidget = at.isNull() ? widget->rect().center() : at;
+        QWidget *window = widget->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          widget->mapTo(window, inWidget));
     }
 
     frmcalc window;
