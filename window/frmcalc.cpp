@@ -113,6 +113,8 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
     buildTimerStrip();
     setFocusOrder();
 
+    // A click on the tab already on top counts as picking it too.
+    connect(m_tabs, &QTabWidget::tabBarClicked, this, &frmcalc::resizeForPickedTab);
     connect(m_tabs, &QTabWidget::currentChanged, this, &frmcalc::resizeForPickedTab);
 
     m_lapTimer = new LapTimer(*this, this);

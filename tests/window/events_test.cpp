@@ -190,7 +190,7 @@ TEST_F(EventsTest, PickingATabGivesTheWindowItsOuterSize)
 {
     const QSize outer = twipsSize(3950, 5520);
     auto *tabs = find<QTabWidget>("SSTab1");
-    for (int index : {1, 2, 0, 2}) {
+    for (int index : {0, 1, 2, 0, 2, 2}) {
         window.resize(300, 420);
         const QPoint corner = window.frameGeometry().topLeft();
 

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Drives the real program on a virtual X server with real mouse events: clicks the
+# "Add" tiles one by one until the right one, closing each "Wrong!" box with the
+# keyboard, and checks on screen that the score and the problem changed.
+set -euo pipefail
+program=$1
+out=${2:-.}
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+
+twips() { echo $(( ($1 + 7) / 15 )); }
+# Centre of the tile at (left, top) in the answer grid, in window coordinates:
+# tab control at 90, answer frame at 720, 1755 from the tab control, tiles 555 wide.
+tile_x() { twips $(( 90 + 720 + $1 + 277 )); }
+tile_y() { twips $(( 90 + 1755 + $1 + 277 )); }
+tiles=("225 315" "1305 315" "765 855" "225 1395" "1305 1395")
+
+start_xvfb
+window=$(launch_and_find_window "$program")
+sleep 0.5
+
+shot() { import -window "$window" "$out/$1.png"; }
+# Pixels that differ between two shots inside a region of the window.
+changed() { compare -metric AE -crop "$3" "$out/$1.png" "$out/$2.png" null: 2>&1 || true; }
+score_region="70x26+$(twips 1700)+$(twips 600)"
+problem_region="170x210+$(twips 800)+$(twips 1000)"  # operands and tiles
+
+shot before
+wrong=0
+right=0
+for position in 1 2 3 4 5; do
+    read -r left top <<<"${tiles[$((position - 1))]}"
+    xdotool mousemove --window "$window" "$(tile_x "$left")" "$(tile_y "$top")" click 1
+    sleep 0.5
+    box=$(xdotool search --onlyvisible --name '^Sumwick$' 2>/dev/null | head -n 1 || true)
+    if [ -z "$box" ]; then
+        right=$position
+        break
+    fi
+    wrong=$((wrong + 1))
+    import -window "$box" "$out/wrong-$position.png"
+    xdotool windowfocus --sync "$box" key Return
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^Sumwick$' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    if xdotool search --onlyvisible --name '^Sumwick$' >/dev/null 2>&1; then
+        echo "FAIL: the Wrong! box did not close on Return" >&2
+        exit 1
+    fi
+done
+shot after
+
+status=0
+if [ "$right" -eq 0 ]; then
+    echo "FAIL: none of the five tiles was taken as right" >&2
+    status=1
+fi
+score_change=$(changed before after "$score_region")
+problem_change=$(changed before after "$problem_region")
+echo "clicked $((wrong + 1)) tiles: $wrong wrong, right one at position $right;" \
+    "pixels changed: score $score_change, problem $problem_change"
+[ "${score_change%%[^0-9]*}" -gt 0 ] || { echo "FAIL: the score did not change on screen" >&2; status=1; }
+[ "${problem_change%%[^0-9]*}" -gt 0 ] || { echo "FAIL: no new problem on screen" >&2; status=1; }
+exit $status
