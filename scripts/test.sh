@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: the suite in the plain
-# build, then again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build, its test programs again under valgrind, then the suite in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,8 +36,18 @@ build()
     cmake --build "$dir" -j"$jobs"
 }
 
+memcheck()
+{
+    local program
+    for program in build/tests/engine_tests build/tests/laptimer_tests; do
+        valgrind -q --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite \
+            "$program" --gtest_brief=1
+    done
+}
+
 stage setup scripts/setup.sh
 stage "plain build" build build
 stage "plain tests" ctest --test-dir build --output-on-failure -j"$jobs"
+stage valgrind memcheck
 stage "sanitizer build" sanitized build build-asan -DSUMWICK_SANITIZE=ON
 stage "sanitizer tests" sanitized ctest --test-dir build-asan --output-on-failure -j"$jobs"
