@@ -7,7 +7,7 @@ packages=(
     g++ cmake make pkg-config
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev fonts-liberation
-    valgrind
+    valgrind clang-14 libclang-rt-14-dev
 )
 
 missing=()

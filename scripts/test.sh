@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: the suite in the plain
-# build, its test programs again under valgrind, then the suite in a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# build, its test programs again under valgrind, the suite in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short libFuzzer run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -45,9 +45,25 @@ memcheck()
     done
 }
 
+# New inputs go to the build folder; the committed seeds stay as they are.
+fuzz_minutes()
+{
+    local corpus=build-fuzz/corpus/minutes log=build-fuzz/minutes_fuzzer.log
+    mkdir -p "$corpus"
+    if ! sanitized build-fuzz/fuzz/minutes_fuzzer -max_total_time=20 -max_len=32 \
+        -artifact_prefix=build-fuzz/ "$corpus" fuzz/corpus/minutes >"$log" 2>&1; then
+        tail -n 60 "$log"
+        return 1
+    fi
+    tail -n 1 "$log"
+}
+
 stage setup scripts/setup.sh
 stage "plain build" build build
 stage "plain tests" ctest --test-dir build --output-on-failure -j"$jobs"
 stage valgrind memcheck
 stage "sanitizer build" sanitized build build-asan -DSUMWICK_SANITIZE=ON
 stage "sanitizer tests" sanitized ctest --test-dir build-asan --output-on-failure -j"$jobs"
+stage "fuzzer build" build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DSUMWICK_SANITIZE=ON \
+    -DSUMWICK_FUZZ=ON -DBUILD_TESTING=OFF
+stage "minutes fuzzing" fuzz_minutes
