@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev fonts-liberation
     xvfb xdotool imagemagick
     desktop-file-utils appstream
+    valgrind clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -1,9 +1,69 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test.
+# Sets up what is missing, builds, and runs every test: the suite in the plain
+# build, its test programs again under valgrind, the suite in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short libFuzzer run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+# Each stage reports its wall time, so a slow one shows up in the log.
+stage()
+{
+    local name=$1 start=$SECONDS
+    shift
+    echo "== $name"
+    "$@"
+    echo "== $name: $((SECONDS - start)) s"
+}
+
+# Any report fails the run, leaks included; the build needs these too, as test
+# discovery runs the test programs.
+sanitized()
+{
+    ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
+        "$@"
+}
+
+build()
+{
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j"$jobs"
+}
+
+memcheck()
+{
+    local program
+    for program in build/tests/engine_tests build/tests/laptimer_tests; do
+        valgrind -q --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite \
+            "$program" --gtest_brief=1
+    done
+}
+
+# New inputs go to the build folder; the committed seeds stay as they are.
+fuzz_minutes()
+{
+    local corpus=build-fuzz/corpus/minutes log=build-fuzz/minutes_fuzzer.log
+    mkdir -p "$corpus"
+    if ! sanitized build-fuzz/fuzz/minutes_fuzzer -max_total_time=20 -max_len=32 \
+        -artifact_prefix=build-fuzz/ "$corpus" fuzz/corpus/minutes >"$log" 2>&1; then
+        tail -n 60 "$log"
+        return 1
+    fi
+    tail -n 1 "$log"
+}
+
+stage setup scripts/setup.sh
+stage "plain build" build build
+stage "plain tests" ctest --test-dir build --output-on-failure -j"$jobs"
+stage valgrind memcheck
+stage "sanitizer build" sanitized build build-asan -DSUMWICK_SANITIZE=ON
+stage "sanitizer tests" sanitized ctest --test-dir build-asan --output-on-failure -j"$jobs"
+stage "fuzzer build" build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DSUMWICK_SANITIZE=ON \
+    -DSUMWICK_FUZZ=ON -DBUILD_TESTING=OFF
+stage "minutes fuzzing" fuzz_minutes
