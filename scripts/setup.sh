@@ -8,6 +8,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev fonts-liberation
     desktop-file-utils appstream
+    time xvfb xauth
 )
 
 missing=()
