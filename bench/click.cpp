@@ -1,6 +1,7 @@
 // Time from a tile's mouse release to the new problem on screen, against a plain label
 // whose click only changes its text. Clicks go through the QWindow, as a user's would.
 #include "bench/figures.h"
+#include "bench/widgets.h"
 #include "window/application.h"
 #include "window/frmcalc.h"
 
@@ -47,21 +48,13 @@ public:
     bool painted = false;
 };
 
-QLabel *labelOf(const QWidget &window, const QString &name)
-{
-    auto *label = window.findChild<QLabel *>(name);
-    if (!label)
-        throw std::runtime_error("no label " + name.toStdString());
-    return label;
-}
-
 // The Add page's tile with the sum of the operands on it.
 QLabel *correctTile(const QWidget &window)
 {
-    const int sum =
-        labelOf(window, "lbl1")->text().toInt() + labelOf(window, "lbl3")->text().toInt();
+    const int sum = childOf<QLabel>(window, "lbl1")->text().toInt() +
+                    childOf<QLabel>(window, "lbl3")->text().toInt();
     for (int number = 4; number <= 8; ++number) {
-        QLabel *tile = labelOf(window, "lbl" + QString::number(number));
+        QLabel *tile = childOf<QLabel>(window, "lbl" + QString::number(number));
         if (tile->text().toInt() == sum)
             return tile;
     }
@@ -84,13 +77,6 @@ double clickToPaint(QWidget *target, PaintWatch &watch)
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-void show(QWidget &window)
-{
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        throw std::runtime_error("window not exposed");
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -103,16 +89,17 @@ int main(int argc, char **argv)
 
     try {
         sumwick::frmcalc window;
-        show(window);
+        showExposed(window);
         // Any label of the Add page will do: a right answer repaints them all in one go, and
         // the score always changes.
-        PaintWatch windowPaints(labelOf(window, "lbl9")->parentWidget()->findChildren<QLabel *>());
+        PaintWatch windowPaints(
+            childOf<QLabel>(window, "lbl9")->parentWidget()->findChildren<QLabel *>());
 
         ClickLabel baseline;
-        const QLabel *tile = labelOf(window, "lbl4");
+        const QLabel *tile = childOf<QLabel>(window, "lbl4");
         baseline.setFont(tile->font());
         baseline.resize(tile->size());
-        show(baseline);
+        showExposed(baseline);
         PaintWatch baselinePaints({&baseline});
 
         // The clicks alternate, so that both meet the same passing load.

@@ -1,6 +1,7 @@
 // A real run of the lap timer, from Start to "Time's up!", on the monotonic clock.
 // --timer coarse puts Qt's default timer type in, to show what the precise one saves.
 #include "bench/figures.h"
+#include "bench/widgets.h"
 #include "window/application.h"
 #include "window/frmcalc.h"
 
@@ -44,14 +45,6 @@ private:
     const QElapsedTimer &m_clock;
 };
 
-template <class T> T *childOf(const QWidget &window, const QString &name)
-{
-    auto *child = window.findChild<T *>(name);
-    if (!child)
-        throw std::runtime_error("no " + name.toStdString());
-    return child;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -67,9 +60,7 @@ int main(int argc, char **argv)
 
     try {
         sumwick::frmcalc window;
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            throw std::runtime_error("window not exposed");
+        showExposed(window);
         if (timerType == "coarse")
             childOf<QTimer>(window, "timercalc")->setTimerType(Qt::CoarseTimer);
         childOf<QLineEdit>(window, "txttime")->setText(QString::number(minutes));

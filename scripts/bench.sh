@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds in Release and measures Sumwick against baselines run alongside it, then prints
-# every figure with its baseline, ratio and goal. Takes a few minutes, most of them the
+# every figure with its baseline, ratio and goal. Takes a minute or two, most of it the
 # lap timer's real minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,9 +33,9 @@ run xvfb-run -a -s "-screen 0 1280x1024x24" \
 echo "bench: click latency"
 run env QT_QPA_PLATFORM=offscreen "$bin/bench_click" --clicks 2000
 
-# The two lap timers mostly sleep, so they share the minute without disturbing each other.
+# The two lap timers mostly sleep, so they share the minute without disturbing each other;
+# each writes rows of its own, so that the table keeps its order.
 echo "bench: lap timer, a minute of real time, precise and coarse side by side"
-# Each writes rows of its own, so that the table keeps its order.
 rows=$work/precise run env QT_QPA_PLATFORM=offscreen "$bin/bench_laptimer" --timer precise &
 precise=$!
 rows=$work/coarse run env QT_QPA_PLATFORM=offscreen "$bin/bench_laptimer" --timer coarse &
@@ -45,7 +45,7 @@ wait "$coarse"
 cat "$work/precise" "$work/coarse" >>"$rows"
 
 echo
-echo "| figure | Sumwick | baseline | ratio | goal | |"
+echo "| figure | Sumwick | baseline | ratio | goal | result |"
 echo "|---|---|---|---|---|---|"
 cat "$rows"
 echo
