@@ -10,6 +10,7 @@ packages=(
     xvfb xdotool imagemagick
     desktop-file-utils appstream
     valgrind clang-14 libclang-rt-14-dev
+    time xauth
 )
 
 missing=()

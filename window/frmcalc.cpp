@@ -1,5 +1,6 @@
 #include "window/frmcalc.h"
 #include "window/answertile.h"
+#include "window/deferredicon.h"
 #include "window/tabcontrol.h"
 #include "window/twips.h"
 
@@ -78,10 +79,12 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmcalc"));
     setWindowTitle(QStringLiteral("Test Your Sumwick"));
     registerIcons();
-    QIcon icon;
-    for (int size : {32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/sumwick-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    setWindowIcon(deferredIcon([] {
+        QIcon icon;
+        for (int size : {32, 48, 64, 128, 256})
+            icon.addFile(QStringLiteral(":/icons/sumwick-%1.png").arg(size), QSize(size, size));
+        return icon;
+    }));
     setFont(arial(8.25, false));
     resize(twipsSize(3840, 5115));
 

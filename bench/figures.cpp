@@ -1,0 +1,47 @@
+#include "bench/figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace sumwick::bench {
+
+double quantile(std::vector<double> samples, double q)
+{
+    if (samples.empty())
+        throw std::invalid_argument("no samples");
+    std::sort(samples.begin(), samples.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(q * static_cast<double>(samples.size())));
+    return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
+}
+
+std::string withUnit(double value, int decimals, const std::string &unit)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f %s", decimals, value, unit.c_str());
+    return text;
+}
+
+std::string verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
+
+void printRow(const std::string &figure, const std::string &measured, const std::string &baseline,
+              double ratio, const std::string &goal, const std::string &verdict)
+{
+    std::printf("| %s | %s | %s | %.3f | %s | %s |\n", figure.c_str(), measured.c_str(),
+                baseline.c_str(), ratio, goal.c_str(), verdict.c_str());
+    std::fflush(stdout);
+}
+
+std::string option(int argc, char **argv, const std::string &name, const std::string &fallback)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (argv[i] == name)
+            return argv[i + 1];
+    return fallback;
+}
+
+} // namespace sumwick::bench

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sumwick::bench {
+
+// The sample at fraction `q` of the sorted samples by nearest rank: 0.5 is the median.
+double quantile(std::vector<double> samples, double q);
+
+// `value` with `decimals` places and its unit: "12.3 ms".
+std::string withUnit(double value, int decimals, const std::string &unit);
+
+// "met" or "MISSED", for the last column of the table.
+std::string verdict(bool met);
+
+// One row of the figures table, in Markdown so that it can go into the README as it is.
+void printRow(const std::string &figure, const std::string &measured, const std::string &baseline,
+              double ratio, const std::string &goal, const std::string &verdict);
+
+// The word after `name` on the command line, or `fallback`.
+std::string option(int argc, char **argv, const std::string &name, const std::string &fallback);
+
+} // namespace sumwick::bench

@@ -1,0 +1,15 @@
+// Starts like app/main.cpp and quits once the window is first painted.
+#include "bench/firstpaint.h"
+#include "window/application.h"
+#include "window/frmcalc.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    sumwick::configureApplication();
+
+    sumwick::frmcalc window;
+    return sumwick::bench::showUntilFirstPaint(window);
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds in Release and measures Sumwick against baselines run alongside it, then prints
+# every figure with its baseline, ratio and goal. Takes a minute or two, most of it the
+# lap timer's real minute.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-release -j2
+
+bin=build-release/bench
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+rows=$work/rows
+log=$work/log
+launchers=(--sumwick "$bin/firstpaint_sumwick" --baseline "$bin/firstpaint_baseline")
+
+# Runs one bench: its rows show at once and go into the table; Qt's chatter goes to the
+# log, which is shown only when the bench fails.
+run() {
+    if ! "$@" 2>>"$log" | tee -a "$rows"; then
+        cat "$log" >&2
+        exit 1
+    fi
+}
+
+echo "bench: start-up and memory, offscreen"
+run env QT_QPA_PLATFORM=offscreen "$bin/bench_startup" --runs 21 "${launchers[@]}"
+echo "bench: start-up and memory, xcb under Xvfb"
+run xvfb-run -a -s "-screen 0 1280x1024x24" \
+    env QT_QPA_PLATFORM=xcb "$bin/bench_startup" --runs 21 "${launchers[@]}"
+echo "bench: click latency"
+run env QT_QPA_PLATFORM=offscreen "$bin/bench_click" --clicks 2000
+
+# The two lap timers mostly sleep, so they share the minute without disturbing each other;
+# each writes rows of its own, so that the table keeps its order.
+echo "bench: lap timer, a minute of real time, precise and coarse side by side"
+rows=$work/precise run env QT_QPA_PLATFORM=offscreen "$bin/bench_laptimer" --timer precise &
+precise=$!
+rows=$work/coarse run env QT_QPA_PLATFORM=offscreen "$bin/bench_laptimer" --timer coarse &
+coarse=$!
+wait "$precise"
+wait "$coarse"
+cat "$work/precise" "$work/coarse" >>"$rows"
+
+echo
+echo "| figure | Sumwick | baseline | ratio | goal | result |"
+echo "|---|---|---|---|---|---|"
+cat "$rows"
+echo
+echo "bench: done in ${SECONDS} s"
