@@ -16,6 +16,15 @@
 
 namespace sumwick::test {
 
+// A click through the window system, as a user's would come: it lands on whatever
+// stands at that point and is blocked while a modal box is open.
+inline void click(QWidget *widget, QPoint at = {})
+{
+    const QPoint inWidget = at.isNull() ? widget->rect().center() : at;
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, inWidget));
+}
+
 // Closes every message box as a user would, with its OK button, and notes what it showed.
 class MessageBoxCloser : public QObject
 {
@@ -77,15 +86,7 @@ protected:
 
     QString textOf(const QString &name) const { return find<QLabel>(name)->text(); }
 
-    // A click through the window system, as a user's would come: it lands on whatever
-    // stands at that point and is blocked while a modal box is open.
-    static void click(QWidget *widget, QPoint at = {})
-    {
-        const QPoint inWidget = at.isNull() ? widget->rect().center() : at;
-        QWidget *window = widget->window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          widget->mapTo(window, inWidget));
-    }
+    static void click(QWidget *widget, QPoint at = {}) { test::click(widget, at); }
 
     frmcalc window;
     MessageBoxCloser boxes;
