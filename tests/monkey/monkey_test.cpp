@@ -148,7 +148,6 @@ private:
 
     void poll();
     void whileOpen(QMessageBox *box);
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     void check();
 
@@ -156,6 +155,8 @@ private:
     quint64 m_seed;
     bool m_keys;
     frmcalc m_window;
+    // The real timer would tick at the wall clock's pace; only the monkey's ticks count.
+    test::TickDriver m_ticks{m_window.findChild<QTimer *>("timercalc")};
     std::array<Page, 3> m_pages;
     std::vector<QWidget *> m_options; // index: table, 0 for random
     std::vector<QWidget *> m_stripInert;
@@ -180,7 +181,6 @@ private:
 
     QTimer m_poll;
     std::vector<QMessageBox *> m_open;
-    const QEvent *m_ourTick = nullptr;
 
     quint64 m_event = 0;
     std::deque<QString> m_recent;
@@ -225,8 +225,6 @@ Monkey::Monkey(quint64 seed, bool keys) : m_random(seed), m_seed(seed), m_keys(k
     m_timercalc = child<QTimer>("timercalc");
     m_lapTimer = m_window.findChild<LapTimer *>();
 
-    // The real timer would tick at the wall clock's pace; only the monkey's ticks count.
-    m_timercalc->installEventFilter(this);
     connect(&m_poll, &QTimer::timeout, this, &Monkey::poll);
     m_poll.start(0);
 
@@ -511,21 +509,11 @@ void Monkey::tick()
         m_boxesDue.push_back(timesUpText);
         m_lap.timesUpOpen = true;
     }
-    QTimerEvent event(m_timercalc->timerId());
-    const QEvent *outer = std::exchange(m_ourTick, &event);
-    QCoreApplication::sendEvent(m_timercalc, &event);
-    m_ourTick = outer;
+    m_ticks.tick();
     if (timesUp) {
         m_lap.timesUpOpen = false;
         m_lap.timedOut();
     }
-}
-
-bool Monkey::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_timercalc && event->type() == QEvent::Timer && event != m_ourTick)
-        return true;
-    return QObject::eventFilter(watched, event);
 }
 
 // Each open box gets its own poll, since a timer does not fire again while its own

@@ -6,7 +6,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimerEvent>
 
 using namespace sumwick;
 using sumwick::test::MessageBoxCloser;
@@ -65,34 +64,9 @@ protected:
         return texts;
     }
 
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        window.findChild<QTimer *>("timercalc")->installEventFilter(&m_realTicks);
-    }
+    void tick() { m_ticks.tick(); }
 
-    // Delivers one tick of the lap timer's timer, without waiting for it.
-    void tick()
-    {
-        auto *timer = window.findChild<QTimer *>("timercalc");
-        QTimerEvent event(timer->timerId());
-        m_realTicks.ours = &event;
-        QCoreApplication::sendEvent(timer, &event);
-        m_realTicks.ours = nullptr;
-    }
-
-private:
-    // Holds back the running timer's own ticks, so a slow run counts only the test's.
-    struct RealTickFilter : QObject
-    {
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            return event->type() == QEvent::Timer && event != ours
-                       ? true
-                       : QObject::eventFilter(watched, event);
-        }
-        const QEvent *ours = nullptr;
-    } m_realTicks;
+    sumwick::test::TickDriver m_ticks{window.findChild<QTimer *>("timercalc")};
 };
 
 } // namespace

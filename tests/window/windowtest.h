@@ -8,10 +8,12 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace sumwick::test {
@@ -65,6 +67,34 @@ private:
 
     QTimer m_poll;
     bool m_busy = false;
+};
+
+// Delivers the lap timer's ticks on demand and holds back the running timer's own,
+// so a test counts only the ticks it gives, however slowly it runs.
+class TickDriver : public QObject
+{
+public:
+    explicit TickDriver(QTimer *timer) : m_timer(timer) { timer->installEventFilter(this); }
+
+    void tick()
+    {
+        QTimerEvent event(m_timer->timerId());
+        const QEvent *outer = std::exchange(m_ours, &event);
+        QCoreApplication::sendEvent(m_timer, &event);
+        m_ours = outer;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_timer && event->type() == QEvent::Timer && event != m_ours)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTimer *m_timer;
+    const QEvent *m_ours = nullptr;
 };
 
 // A shown window and the lookups most tests need.
