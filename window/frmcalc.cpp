@@ -173,6 +173,7 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
         tile->setObjectName(prefix + QString::number(position + 3));
         tile->setText(QStringLiteral("00"));
         tile->setFont(tileFont);
+        tile->setAnswerKey(position);
         tile->setGeometry(tilePlaces[static_cast<std::size_t>(position - 1)]);
         controls.tiles[static_cast<std::size_t>(position - 1)] = tile;
         connect(tile, &AnswerTile::clicked, this,
