@@ -1,4 +1,5 @@
 #include "window/answertile.h"
+#include "window/answertileaccessible.h"
 
 #include <QMouseEvent>
 #include <QShortcut>
@@ -7,6 +8,7 @@ namespace sumwick {
 
 AnswerTile::AnswerTile(QWidget *parent) : QLabel(parent)
 {
+    AnswerTileAccessible::install();
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCursor(Qt::SizeAllCursor);
     setAutoFillBackground(true);
