@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config
+    dpkg-dev file xvfb xdotool
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev fonts-liberation
     desktop-file-utils appstream
