@@ -50,8 +50,10 @@ QStringList AnswerTileAccessible::actionNames() const
 
 void AnswerTileAccessible::doAction(const QString &actionName)
 {
-    if (actionName != pressAction())
-        return QAccessibleWidget::doAction(actionName);
+    if (actionName != pressAction()) {
+        QAccessibleWidget::doAction(actionName);
+        return;
+    }
     // Queued, as QPushButton's press is: the answer may open "Wrong!", and the screen
     // reader's call must not wait until the user closes it.
     QMetaObject::invokeMethod(

@@ -145,7 +145,7 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
     placeLabel(10, QStringLiteral("score"), layout.scoreCaption, scoreFont);
     controls.score = placeLabel(9, QString(), layout.score, scoreFont);
     controls.score->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setText(drill, Slot::score, "0/0");
+    setText(drill, Slot::score, "0/0"); // as the drills write it, spoken name and all
     controls.leftOperand = placeLabel(1, QStringLiteral("0"), layout.leftOperand, operandFont);
     QLabel *operatorSign = placeLabel(2, QString::fromLatin1(layout.operatorText),
                                       layout.operatorSign, operandFont);
