@@ -46,12 +46,13 @@ xvfb_pid=
 clean_up()
 {
     local result=$?
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null || true
-    fi
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-    fi
+    # Waited for, so that no server of ours is still shutting down when the next test
+    # starts one on the display number just freed.
+    local pid
+    for pid in $app_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     if $installed && ! "${as_root[@]}" "${apt_get[@]}" remove sumwick >"$work/remove.log" 2>&1; then
         cat "$work/remove.log" >&2
         echo "FAIL: could not remove sumwick; remove it by hand: dpkg -r sumwick" >&2
