@@ -1,5 +1,5 @@
-# Installs the build into a scratch prefix and checks that the desktop entry,
-# metainfo and icons land where desktops and software centres look for them.
+# Installs the build into a scratch prefix and checks that the program, desktop
+# entry, metainfo and icons land where desktops and software centres look for them.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "," ";" SIZES "${SIZES}")
@@ -33,6 +33,13 @@ foreach(file IN LISTS expected)
 endforeach()
 if(missing)
     message(FATAL_ERROR "not installed:${missing}")
+endif()
+
+# The entry is only as good as the program its Exec line starts.
+file(STRINGS "${share}/applications/${APP_ID}.desktop" exec_line REGEX "^Exec=")
+string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" program "${exec_line}")
+if(NOT EXISTS "${PREFIX}/${BINDIR}/${program}" OR IS_DIRECTORY "${PREFIX}/${BINDIR}/${program}")
+    message(FATAL_ERROR "the desktop entry starts ${program}, which is not installed in ${PREFIX}/${BINDIR}")
 endif()
 
 # validate-tree also checks that the metainfo's launchable finds the desktop entry.

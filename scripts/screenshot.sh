@@ -5,8 +5,9 @@ cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
 
 program=${1:-build/app/sumwick}
+trap stop_xvfb EXIT
 start_xvfb
-window=$(launch_and_find_window "$program")
+launch_sumwick "$program"
 sleep 0.5
 
 mkdir -p docs

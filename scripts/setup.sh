@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config
+    dpkg-dev file
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev fonts-liberation
     xvfb xdotool imagemagick

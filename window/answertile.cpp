@@ -1,17 +1,33 @@
 #include "window/answertile.h"
+#include "window/answertileaccessible.h"
 
 #include <QMouseEvent>
+#include <QShortcut>
 
 namespace sumwick {
 
 AnswerTile::AnswerTile(QWidget *parent) : QLabel(parent)
 {
+    AnswerTileAccessible::install();
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCursor(Qt::SizeAllCursor);
     setAutoFillBackground(true);
     QPalette tilePalette = palette();
     tilePalette.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(tilePalette);
+}
+
+void AnswerTile::setAnswerKey(int digit)
+{
+    m_answerKey = digit;
+    // The shortcut map drops the keypad modifier when nothing else matches, so one key
+    // serves both rows. A tile on a page underneath is hidden, and its key with it.
+    auto *key = new QShortcut(QKeySequence(Qt::Key_0 + digit), this);
+    key->setContext(Qt::WindowShortcut);
+    // A held key must not answer again and again, no more than a held mouse button does.
+    key->setAutoRepeat(false);
+    connect(key, &QShortcut::activated, this, &AnswerTile::click);
+    setAccessibleDescription(QStringLiteral("Press %1 to answer").arg(digit));
 }
 
 void AnswerTile::mousePressEvent(QMouseEvent *event)

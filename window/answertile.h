@@ -5,13 +5,20 @@
 namespace sumwick {
 
 // An answer tile: a fixed-size label that is clicked like a button, with a left
-// press and release on the same tile.
+// press and release on the same tile, or answered with its digit key.
 class AnswerTile : public QLabel
 {
     Q_OBJECT
 
 public:
     explicit AnswerTile(QWidget *parent = nullptr);
+
+    // Lets the digit key, on the top row or the keypad, answer this tile while it is on show.
+    void setAnswerKey(int digit);
+    int answerKey() const { return m_answerKey; }
+
+    // Answers as a click on the tile does.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();
@@ -22,6 +29,7 @@ protected:
 
 private:
     bool m_pressed = false;
+    int m_answerKey = 0;
 };
 
 } // namespace sumwick

@@ -7,6 +7,8 @@ namespace sumwick {
 void configureApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Sumwick"));
+    // Desktops find the window's entry, icon and name by this id.
+    QApplication::setDesktopFileName(QStringLiteral("org.sumwick.Sumwick"));
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
 

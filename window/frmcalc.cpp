@@ -1,6 +1,7 @@
 #include "window/frmcalc.h"
 #include "window/answertile.h"
 #include "window/deferredicon.h"
+#include "window/spoken.h"
 #include "window/tabcontrol.h"
 #include "window/twips.h"
 
@@ -147,11 +148,13 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
         return label;
     };
     placeLabel(10, QStringLiteral("score"), layout.scoreCaption, scoreFont);
-    controls.score = placeLabel(9, QStringLiteral("0/0"), layout.score, scoreFont);
+    controls.score = placeLabel(9, QString(), layout.score, scoreFont);
     controls.score->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setText(drill, Slot::score, "0/0"); // as the drills write it, spoken name and all
     controls.leftOperand = placeLabel(1, QStringLiteral("0"), layout.leftOperand, operandFont);
     QLabel *operatorSign = placeLabel(2, QString::fromLatin1(layout.operatorText),
                                       layout.operatorSign, operandFont);
+    operatorSign->setAccessibleName(spokenOperator(operatorSign->text()));
     controls.rightOperand = placeLabel(3, QStringLiteral("0"), layout.rightOperand, operandFont);
     for (QLabel *autoSized : {controls.score, controls.leftOperand, operatorSign,
                               controls.rightOperand})
@@ -178,6 +181,7 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
         tile->setObjectName(prefix + QString::number(position + 3));
         tile->setText(QStringLiteral("00"));
         tile->setFont(tileFont);
+        tile->setAnswerKey(position);
         tile->setGeometry(tilePlaces[static_cast<std::size_t>(position - 1)]);
         controls.tiles[static_cast<std::size_t>(position - 1)] = tile;
         connect(tile, &AnswerTile::clicked, this,
@@ -223,6 +227,8 @@ void frmcalc::buildTimerStrip()
     // The rule of hyphens only fits the strip in the narrow face; the controls keep the
     // window's font.
     strip->setFont(arial(8.25, false, QStringLiteral("Arial Narrow")));
+    // Read aloud, the rule of hyphens would be a long run of "dash".
+    strip->setAccessibleName(QStringLiteral("Timer"));
 
     auto placed = [this](QWidget *control, const QRect &place) {
         control->setFont(font());
@@ -233,12 +239,15 @@ void frmcalc::buildTimerStrip()
     m_minutes = new QLineEdit(QStringLiteral("1"), strip);
     m_minutes->setObjectName(QStringLiteral("txttime"));
     m_minutes->setMaxLength(2);
+    m_minutes->setAccessibleName(QStringLiteral("Lap time in minutes"));
     placed(m_minutes, twipsRect(765, 300, 330, 285));
     placed(makeLabel(strip, QStringLiteral("Label2"), QStringLiteral("min")),
            twipsRect(1170, 315, 465, 240));
     QPushButton *cancel = makeButton(strip, QStringLiteral("cmdtimereset"), QStringLiteral("Cancel"));
+    cancel->setAccessibleDescription(QStringLiteral("Stops the lap timer"));
     placed(cancel, twipsRect(1845, 270, 645, 330));
     m_start = makeButton(strip, QStringLiteral("cmdstart"), QStringLiteral("Start"));
+    m_start->setAccessibleDescription(QStringLiteral("Starts the lap timer"));
     placed(m_start, twipsRect(2655, 270, 555, 330));
     m_focusOrder.emplace_back(15, m_minutes);
     m_focusOrder.emplace_back(17, cancel);
@@ -297,6 +306,8 @@ void frmcalc::setText(Drill drill, Slot slot, std::string_view text)
 {
     QLabel *target = label(drill, slot);
     target->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (slot == Slot::score)
+        target->setAccessibleName(spokenScore(target->text()));
     // Operands and scores size themselves to their text, growing to the right.
     if (!qobject_cast<AnswerTile *>(target))
         target->adjustSize();

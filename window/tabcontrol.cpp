@@ -1,5 +1,6 @@
 #include "window/tabcontrol.h"
 
+#include <QShortcut>
 #include <QTabBar>
 
 namespace sumwick {
@@ -35,6 +36,18 @@ TabControl::TabControl(int tabHeight, QWidget *parent) : QTabWidget(parent)
     setTabBar(new EvenTabBar(tabHeight, this));
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideNone);
+
+    // QTabWidget turns its pages on Ctrl+Tab only while the focus is inside it; these
+    // keys work from the timer strip too. The shortcut map takes Backtab for Shift+Tab.
+    auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(next, &QShortcut::activated, this, [this] { turnPage(1); });
+    auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
+    connect(previous, &QShortcut::activated, this, [this] { turnPage(-1); });
+}
+
+void TabControl::turnPage(int step)
+{
+    setCurrentIndex((currentIndex() + step + count()) % count());
 }
 
 QWidget *TabControl::addPage(const QString &caption)

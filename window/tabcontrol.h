@@ -28,6 +28,8 @@ protected:
 
 private:
     void placeAll();
+    // One page on, or back with a negative step, round from the last to the first.
+    void turnPage(int step);
 
     struct Placement
     {

@@ -14,8 +14,9 @@ tile_x() { twips $(( 90 + 720 + $1 + 277 )); }
 tile_y() { twips $(( 90 + 1755 + $1 + 277 )); }
 tiles=("225 315" "1305 315" "765 855" "225 1395" "1305 1395")
 
+trap stop_xvfb EXIT
 start_xvfb
-window=$(launch_and_find_window "$program")
+launch_sumwick "$program"
 sleep 0.5
 
 shot() { import -window "$window" "$out/$1.png"; }

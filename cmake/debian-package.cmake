@@ -1,0 +1,24 @@
+# A Debian 12 package: `cpack` in the build folder writes sumwick_<version>_<arch>.deb
+# with the program, desktop entry, icons and metainfo under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME sumwick)
+set(CPACK_PACKAGE_VENDOR "Sumwick developers")
+set(CPACK_PACKAGE_CONTACT "Sumwick developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Practise sums, differences and times tables")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Sumwick drills mental arithmetic: additions, subtractions and times-table "
+    "multiplications on three pages, answered by clicking a tile or pressing its "
+    "number, with a score on each page and an optional lap timer.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+# dpkg-shlibdeps finds the Qt and C++ libraries the program links to. What it cannot
+# see: the platform plugins Qt loads at run time, which libqt6gui6 only recommends,
+# so an install without recommends would open no window; and the faces that stand
+# in for the window's Arial and Arial Narrow.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+
+include(CPack)
