@@ -81,23 +81,10 @@ struct Role
     int index = 0;        // tile position 1..5, table 1..9 (0: random), or tab
 };
 
-// The one place where the keys 1 to 5 plug in: the monkey presses them once a fresh
-// window answers a tile on them, and until then leaves them out.
-bool keysAnswerTiles()
-{
-    test::MessageBoxCloser closer;
-    frmcalc probe;
-    probe.show();
-    if (!QTest::qWaitForWindowExposed(&probe))
-        return false;
-    QTest::keyClick(probe.windowHandle(), Qt::Key_1);
-    return probe.findChild<QLabel *>(QStringLiteral("lbl9"))->text() != QLatin1String("0/0");
-}
-
 class Monkey : public QObject
 {
 public:
-    Monkey(quint64 seed, bool keys);
+    explicit Monkey(quint64 seed);
 
     // Stops at the first event that breaks a rule; true when none did.
     bool run(quint64 events);
@@ -153,7 +140,6 @@ private:
 
     std::mt19937_64 m_random;
     quint64 m_seed;
-    bool m_keys;
     frmcalc m_window;
     // The real timer would tick at the wall clock's pace; only the monkey's ticks count.
     test::TickDriver m_ticks{m_window.findChild<QTimer *>("timercalc")};
@@ -188,7 +174,7 @@ private:
     int m_wrongBoxes = 0, m_timeOuts = 0, m_nestedBoxes = 0, m_fresh100 = 0;
 };
 
-Monkey::Monkey(quint64 seed, bool keys) : m_random(seed), m_seed(seed), m_keys(keys)
+Monkey::Monkey(quint64 seed) : m_random(seed), m_seed(seed)
 {
     for (std::size_t p = 0; p < pageRules.size(); ++p) {
         const PageRules &rules = pageRules[p];
@@ -272,8 +258,6 @@ bool Monkey::act()
          }},
         {100,
          [&] {
-             if (!m_keys)
-                 return false;
              pressKey(random(2) ? random(5) + 1 : rightPosition(m_pageOnTop));
              return true;
          }},
@@ -631,10 +615,7 @@ void Monkey::check()
 QString Monkey::report() const
 {
     QStringList lines;
-    lines << QString("monkey fault at event %1 of seed %2, keys 1-5 %3:")
-                 .arg(m_event)
-                 .arg(m_seed)
-                 .arg(m_keys ? "on" : "off");
+    lines << QString("monkey fault at event %1 of seed %2:").arg(m_event).arg(m_seed);
     lines << m_faults;
     lines << "last events:";
     for (const QString &line : m_recent)
@@ -663,12 +644,10 @@ TEST(Monkey, RandomUseKeepsEveryRule)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const quint64 seed = setting("SUMWICK_MONKEY_SEED", std::random_device{}());
     const quint64 events = setting("SUMWICK_MONKEY_EVENTS", 20000);
-    const bool keys = keysAnswerTiles();
     // Printed first, so that even a crash leaves the seed behind.
-    std::cout << "monkey: seed " << seed << ", " << events << " events, keys 1-5 "
-              << (keys ? "on" : "off") << std::endl;
+    std::cout << "monkey: seed " << seed << ", " << events << " events" << std::endl;
 
-    Monkey monkey(seed, keys);
+    Monkey monkey(seed);
     ASSERT_TRUE(monkey.run(events)) << monkey.report().toStdString();
     std::cout << monkey.summary().toStdString() << std::endl;
 }
