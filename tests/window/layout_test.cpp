@@ -297,3 +297,15 @@ TEST_F(WindowTest, TabKeyVisitsTheAddPageControlsInOrder)
     for (const QString &name : tileNames() + QStringList{"lbl1", "lbl9", "fraansw"})
         EXPECT_EQ(find(name)->focusPolicy(), Qt::NoFocus) << name.toStdString();
 }
+
+TEST_F(WindowTest, OptionCirclesFitTheirRows)
+{
+    for (auto *option : find("fraopt")->findChildren<QRadioButton *>()) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const QRect circle =
+            option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
+        EXPECT_TRUE(option->rect().contains(circle))
+            << option->objectName().toStdString() << " circle " << circle.height() << " px";
+    }
+}
