@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds in Release and measures Sumwick against baselines run alongside it, then prints
 # every figure with its baseline, ratio and goal. Takes a minute or two, most of it the
-# lap timer's real minute.
+# lap timer's real minute. With --monkey, a million random events through the window
+# follow, about six minutes more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -49,4 +50,10 @@ echo "| figure | Sumwick | baseline | ratio | goal | result |"
 echo "|---|---|---|---|---|---|"
 cat "$rows"
 echo
+if [ "${1:-}" = --monkey ]; then
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j2 --target monkey_tests
+    echo "bench: monkey, a million events through the window"
+    QT_QPA_PLATFORM=offscreen SUMWICK_MONKEY_EVENTS=1000000 build/tests/monkey/monkey_tests
+fi
 echo "bench: done in ${SECONDS} s"
