@@ -30,9 +30,18 @@ wrong=0
 right=0
 for position in 1 2 3 4 5; do
     read -r left top <<<"${tiles[$((position - 1))]}"
+    shot clicked
     xdotool mousemove --window "$window" "$(tile_x "$left")" "$(tile_y "$top")" click 1
-    sleep 0.5
-    box=$(xdotool search --onlyvisible --name '^Sumwick$' 2>/dev/null | head -n 1 || true)
+    # The click's answer is either the "Wrong!" box or a new problem on screen; a busy
+    # machine may take a while to show either.
+    box=
+    for _ in $(seq 100); do
+        box=$(xdotool search --onlyvisible --name '^Sumwick$' 2>/dev/null | head -n 1 || true)
+        [ -n "$box" ] && break
+        shot now
+        [ "$(changed clicked now "$problem_region" | sed 's/[^0-9].*//')" -gt 0 ] && break
+        sleep 0.1
+    done
     if [ -z "$box" ]; then
         right=$position
         break
