@@ -124,19 +124,17 @@ int main(int argc, char **argv)
         startupMs(sumwick);
         startupMs(baseline);
 
-        const Medians time = medians(runs, startupMs, sumwick, baseline);
-        printRow("start-up to first paint, " + std::string(platform) + ", median of " +
-                     std::to_string(runs),
-                 withUnit(time.sumwick, 1, "ms"), withUnit(time.baseline, 1, "ms"),
-                 time.sumwick / time.baseline, "ratio ≤ 1.3",
-                 verdict(time.sumwick <= 1.3 * time.baseline));
-
-        const Medians memory = medians(memoryRuns, peakMemoryMiB, sumwick, baseline);
-        printRow("peak memory (max RSS), " + std::string(platform) + ", median of " +
-                     std::to_string(memoryRuns),
-                 withUnit(memory.sumwick, 1, "MiB"), withUnit(memory.baseline, 1, "MiB"),
-                 memory.sumwick / memory.baseline, "ratio ≤ 1.15",
-                 verdict(memory.sumwick <= 1.15 * memory.baseline));
+        const auto printRatio = [&](const std::string &figure, int count, const Medians &m,
+                                    const char *unit, double goal, const char *goalText) {
+            printRow(figure + ", " + platform + ", median of " + std::to_string(count),
+                     withUnit(m.sumwick, 1, unit), withUnit(m.baseline, 1, unit),
+                     m.sumwick / m.baseline, goalText, verdict(m.sumwick <= goal * m.baseline));
+        };
+        printRatio("start-up to first paint", runs, medians(runs, startupMs, sumwick, baseline),
+                   "ms", 1.3, "ratio ≤ 1.3");
+        printRatio("peak memory (max RSS)", memoryRuns,
+                   medians(memoryRuns, peakMemoryMiB, sumwick, baseline), "MiB", 1.15,
+                   "ratio ≤ 1.15");
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;

@@ -1,4 +1,5 @@
 #include "window/twips.h"
+#include "answering.h"
 #include "windowtest.h"
 
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 
 using namespace sumwick;
 using sumwick::test::MessageBoxCloser;
+using sumwick::test::labelTexts;
 using sumwick::test::WindowTest;
 
 namespace {
@@ -314,13 +316,7 @@ TEST(TwoWindows, SameClicksShowTheSameProblems)
     MessageBoxCloser boxes;
     frmcalc first;
     frmcalc second;
-    const auto texts = [](const frmcalc &window) {
-        QStringList all;
-        for (const QLabel *label : window.findChildren<QLabel *>())
-            all << label->objectName() + "=" + label->text();
-        return all;
-    };
-    ASSERT_EQ(texts(first), texts(second));
+    ASSERT_EQ(labelTexts(first), labelTexts(second));
     for (int i = 0; i < 60; ++i) {
         const QString word = QStringList{"", "subtr", "multiply"}[i % 3];
         const QString tile = "lbl" + word + QString::number(i * 7 % 5 + 4);
@@ -331,7 +327,7 @@ TEST(TwoWindows, SameClicksShowTheSameProblems)
                 QTest::mouseClick(window->findChild<QWidget *>("opt" + QString::number(i / 20 + 2)),
                                   Qt::LeftButton);
         }
-        ASSERT_EQ(texts(first), texts(second)) << "after click " << i;
+        ASSERT_EQ(labelTexts(first), labelTexts(second)) << "after click " << i;
     }
 }
 
