@@ -1,5 +1,6 @@
 #include "window/application.h"
 #include "window/frmcalc.h"
+#include "window/translations.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     sumwick::configureApplication();
+    const sumwick::Translations translations;
 
     sumwick::frmcalc window;
     window.show();

@@ -2,6 +2,7 @@
 #include "bench/firstpaint.h"
 #include "window/application.h"
 #include "window/frmcalc.h"
+#include "window/translations.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     sumwick::configureApplication();
+    const sumwick::Translations translations;
 
     sumwick::frmcalc window;
     return sumwick::bench::showUntilFirstPaint(window);

@@ -1,5 +1,6 @@
-// Start-up time to the first paint and peak memory of Sumwick against an empty window,
-// on the platform QT_QPA_PLATFORM names.
+// Start-up time to the first paint and peak memory of Sumwick, in English and in a
+// shipped language, against the floor for a window that shows text and against an empty
+// window, on the platform QT_QPA_PLATFORM names.
 #include "bench/figures.h"
 
 #include <fcntl.h>
@@ -27,8 +28,24 @@ struct Finished
     std::string output; // stdout and stderr as they came
 };
 
-Finished runToEnd(const std::vector<std::string> &command)
+// A program to start, and the desktop language it starts under.
+struct Launch
 {
+    std::string launcher;
+    std::string language;
+};
+
+Finished runToEnd(const std::vector<std::string> &command, const std::string &language)
+{
+    std::vector<std::string> environment{"LANGUAGE=" + language};
+    for (char **variable = environ; *variable; ++variable)
+        if (std::string(*variable).rfind("LANGUAGE=", 0) != 0)
+            environment.emplace_back(*variable);
+    std::vector<char *> envp;
+    for (std::string &variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe2 failed");
@@ -43,7 +60,7 @@ Finished runToEnd(const std::vector<std::string> &command)
 
     Finished finished{Clock::now(), {}};
     pid_t pid = 0;
-    const int spawnError = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawnError = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawnError != 0) {
@@ -70,37 +87,34 @@ long long numberAfter(const std::string &output, const std::string &key)
     return std::stoll(output.substr(at + key.size()));
 }
 
-double startupMs(const std::string &launcher)
+double startupMs(const Launch &launch)
 {
-    const Finished run = runToEnd({launcher});
+    const Finished run = runToEnd({launch.launcher}, launch.language);
     const auto painted =
         Clock::time_point(std::chrono::nanoseconds(numberAfter(run.output, "first-paint-ns ")));
     return std::chrono::duration<double, std::milli>(painted - run.spawned).count();
 }
 
-double peakMemoryMiB(const std::string &launcher)
+double peakMemoryMiB(const Launch &launch)
 {
-    const Finished run = runToEnd({"/usr/bin/time", "-v", launcher});
+    const Finished run = runToEnd({"/usr/bin/time", "-v", launch.launcher}, launch.language);
     return static_cast<double>(numberAfter(run.output, "Maximum resident set size (kbytes): ")) /
            1024.0;
 }
 
-struct Medians
+// The median of each program's runs. The runs take turns, so that every program meets
+// the same passing load.
+std::vector<double> medians(int runs, double (*measure)(const Launch &),
+                            const std::vector<Launch> &launches)
 {
-    double sumwick;
-    double baseline;
-};
-
-// Runs alternate between the two programs so that both meet the same passing load.
-Medians medians(int runs, double (*measure)(const std::string &), const std::string &sumwick,
-                const std::string &baseline)
-{
-    std::vector<double> ofSumwick, ofBaseline;
-    for (int run = 0; run < runs; ++run) {
-        ofSumwick.push_back(measure(sumwick));
-        ofBaseline.push_back(measure(baseline));
-    }
-    return {quantile(ofSumwick, 0.5), quantile(ofBaseline, 0.5)};
+    std::vector<std::vector<double>> samples(launches.size());
+    for (int run = 0; run < runs; ++run)
+        for (std::size_t i = 0; i < launches.size(); ++i)
+            samples[i].push_back(measure(launches[i]));
+    std::vector<double> result;
+    for (const std::vector<double> &ofOne : samples)
+        result.push_back(quantile(ofOne, 0.5));
+    return result;
 }
 
 } // namespace
@@ -111,30 +125,44 @@ int main(int argc, char **argv)
     const int memoryRuns = std::stoi(option(argc, argv, "--memory-runs", "5"));
     const std::string sumwick = option(argc, argv, "--sumwick", "");
     const std::string baseline = option(argc, argv, "--baseline", "");
+    const std::string textFloor = option(argc, argv, "--text-floor", "");
+    const std::string language = option(argc, argv, "--language", "de");
     const char *platform = std::getenv("QT_QPA_PLATFORM");
-    if (sumwick.empty() || baseline.empty() || !platform) {
+    if (sumwick.empty() || baseline.empty() || textFloor.empty() || !platform) {
         std::fprintf(stderr,
-                     "usage: QT_QPA_PLATFORM=... %s [--runs N] [--memory-runs N] "
-                     "--sumwick LAUNCHER --baseline LAUNCHER\n",
+                     "usage: QT_QPA_PLATFORM=... %s [--runs N] [--memory-runs N] [--language L] "
+                     "--sumwick LAUNCHER --baseline LAUNCHER --text-floor LAUNCHER\n",
                      argv[0]);
         return 2;
     }
+    enum { english, translated, floor, empty };
+    const std::vector<Launch> launches = {
+        {sumwick, "en"}, {sumwick, language}, {textFloor, "en"}, {baseline, "en"}};
     try {
-        // Loads both programs into the page cache, so that no run pays for the disk.
-        startupMs(sumwick);
-        startupMs(baseline);
+        // Loads the programs into the page cache, so that no run pays for the disk.
+        for (const Launch &launch : launches)
+            startupMs(launch);
 
-        const auto printRatio = [&](const std::string &figure, int count, const Medians &m,
-                                    const char *unit, double goal, const char *goalText) {
-            printRow(figure + ", " + platform + ", median of " + std::to_string(count),
-                     withUnit(m.sumwick, 1, unit), withUnit(m.baseline, 1, unit),
-                     m.sumwick / m.baseline, goalText, verdict(m.sumwick <= goal * m.baseline));
+        // Against the text floor in English and in the language, then against the empty window.
+        const auto printFigure = [&](const std::string &figure, int count,
+                                     const std::vector<double> &m, const char *unit, double goal,
+                                     const std::string &goalText) {
+            const std::string how =
+                std::string(", ") + platform + ", median of " + std::to_string(count);
+            const auto row = [&](const std::string &name, double measured, double base,
+                                 bool hasGoal) {
+                printRow(name, withUnit(measured, 1, unit), withUnit(base, 1, unit),
+                         measured / base, hasGoal ? goalText : "-",
+                         hasGoal ? verdict(measured <= goal * base) : "-");
+            };
+            row(figure + how, m[english], m[floor], true);
+            row(figure + " in " + language + how, m[translated], m[floor], true);
+            row(figure + how + ", against the empty window", m[english], m[empty], false);
         };
-        printRatio("start-up to first paint", runs, medians(runs, startupMs, sumwick, baseline),
-                   "ms", 1.3, "ratio ≤ 1.3");
-        printRatio("peak memory (max RSS)", memoryRuns,
-                   medians(memoryRuns, peakMemoryMiB, sumwick, baseline), "MiB", 1.15,
-                   "ratio ≤ 1.15");
+        printFigure("start-up to first paint", runs, medians(runs, startupMs, launches), "ms",
+                    1.15, "ratio ≤ 1.15");
+        printFigure("peak memory (max RSS)", memoryRuns,
+                    medians(memoryRuns, peakMemoryMiB, launches), "MiB", 1.12, "ratio ≤ 1.12");
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;

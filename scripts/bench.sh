@@ -15,7 +15,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rows=$work/rows
 log=$work/log
-launchers=(--sumwick "$bin/firstpaint_sumwick" --baseline "$bin/firstpaint_baseline")
+launchers=(--sumwick "$bin/firstpaint_sumwick" --baseline "$bin/firstpaint_baseline"
+    --text-floor "$bin/firstpaint_textfloor" --language de)
 
 # Runs one bench: its rows show at once and go into the table; Qt's chatter goes to the
 # log, which is shown only when the bench fails.

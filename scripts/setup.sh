@@ -8,6 +8,7 @@ packages=(
     dpkg-dev file
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev fonts-liberation
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     xvfb xdotool imagemagick
     desktop-file-utils appstream
     valgrind clang-14 libclang-rt-14-dev

@@ -38,10 +38,11 @@ launch_sumwick()
 {
     QT_QPA_PLATFORM=xcb "$@" >"$xvfb_dir/program.log" 2>&1 &
     app_pid=$!
-    window=$(window_named '^Test Your Sumwick$' --pid "$app_pid")
+    # The caption holds the name in every language; a message box's is the name alone.
+    window=$(window_named '.Sumwick|Sumwick.' --pid "$app_pid")
     if [ -z "$window" ]; then
         cat "$xvfb_dir/program.log" >&2
-        echo "no window named \"Test Your Sumwick\" appeared" >&2
+        echo "no window of Sumwick appeared" >&2
         return 1
     fi
 }

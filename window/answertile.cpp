@@ -27,7 +27,7 @@ void AnswerTile::setAnswerKey(int digit)
     // A held key must not answer again and again, no more than a held mouse button does.
     key->setAutoRepeat(false);
     connect(key, &QShortcut::activated, this, &AnswerTile::click);
-    setAccessibleDescription(QStringLiteral("Press %1 to answer").arg(digit));
+    setAccessibleDescription(tr("Press %1 to answer").arg(digit));
 }
 
 void AnswerTile::mousePressEvent(QMouseEvent *event)

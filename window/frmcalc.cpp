@@ -14,6 +14,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 // Resources of a static library are registered by hand; outside any namespace.
 static void registerIcons()
@@ -57,6 +58,18 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
+// The word in a rule of hyphens as long as the English "Timer" takes, thirty hyphens
+// before it and twenty-nine after; a longer word takes the place of hyphens.
+QString hyphenRule(const QString &word, const QFontMetrics &metrics)
+{
+    const QChar hyphen = QLatin1Char('-');
+    const int spare = metrics.horizontalAdvance(QStringLiteral("Timer")) -
+                      metrics.horizontalAdvance(word);
+    const int hyphens = std::max(
+        0, 59 + static_cast<int>(std::floor(double(spare) / metrics.horizontalAdvance(hyphen))));
+    return QString(hyphens - hyphens / 2, hyphen) + word + QString(hyphens / 2, hyphen);
+}
+
 constexpr std::array<QRect, 5> tilePlaces = {
     twipsRect(225, 315, 555, 555),  twipsRect(1305, 315, 555, 555), twipsRect(765, 855, 555, 555),
     twipsRect(225, 1395, 555, 555), twipsRect(1305, 1395, 555, 555),
@@ -78,7 +91,8 @@ struct frmcalc::PageLayout
 frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmcalc"));
-    setWindowTitle(QStringLiteral("Test Your Sumwick"));
+    //: %1 is the program's name, which stays as it is.
+    setWindowTitle(tr("Test Your %1").arg(applicationTitle));
     registerIcons();
     setWindowIcon(deferredIcon([] {
         QIcon icon;
@@ -95,16 +109,16 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
     m_focusOrder.emplace_back(0, m_tabs);
 
     static const PageLayout pages[] = {
-        {"Add", "", "cmdreset", 12, "fraansw", "+", twipsRect(405, 547, 795, 360),
+        {QT_TR_NOOP("Add"), "", "cmdreset", 12, "fraansw", "+", twipsRect(405, 547, 795, 360),
          twipsRect(1710, 555, 435, 330), twipsRect(2565, 540, 645, 375),
          twipsRect(900, 945, 405, 840), twipsRect(1560, 945, 420, 840),
          twipsRect(2250, 945, 405, 840), twipsRect(720, 1755, 2130, 2130)},
-        {"Subtract", "subtr", "cmdresetsubtr", 19, "fraanswsubtr", "-",
+        {QT_TR_NOOP("Subtract"), "subtr", "cmdresetsubtr", 19, "fraanswsubtr", "-",
          twipsRect(405, 547, 795, 360), twipsRect(1665, 555, 435, 330),
          twipsRect(2565, 540, 645, 375), twipsRect(900, 945, 405, 840),
          twipsRect(1620, 855, 240, 840), twipsRect(2250, 945, 405, 840),
          twipsRect(720, 1755, 2130, 2130)},
-        {"Multiply", "multiply", "cmdmultiplyreset", 37, "fraanswmultiply", "x",
+        {QT_TR_NOOP("Multiply"), "multiply", "cmdmultiplyreset", 37, "fraanswmultiply", "x",
          twipsRect(180, 540, 795, 360), twipsRect(1350, 540, 435, 330),
          twipsRect(2340, 540, 645, 375), twipsRect(360, 1035, 405, 840),
          twipsRect(1020, 990, 405, 840), twipsRect(1710, 1035, 405, 840),
@@ -134,7 +148,7 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
 
 void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
 {
-    QWidget *page = m_tabs->addPage(QString::fromLatin1(layout.caption));
+    QWidget *page = m_tabs->addPage(tr(layout.caption));
     const QString prefix = QStringLiteral("lbl") + QString::fromLatin1(layout.word);
     const QFont operandFont = arial(36, true);
     const QFont scoreFont = arial(14.25, true);
@@ -147,7 +161,7 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
         m_tabs->place(page, label, place);
         return label;
     };
-    placeLabel(10, QStringLiteral("score"), layout.scoreCaption, scoreFont);
+    placeLabel(10, tr("score"), layout.scoreCaption, scoreFont);
     controls.score = placeLabel(9, QString(), layout.score, scoreFont);
     controls.score->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setText(drill, Slot::score, "0/0"); // as the drills write it, spoken name and all
@@ -161,7 +175,7 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
         autoSized->adjustSize();
 
     QPushButton *reset =
-        makeButton(page, QString::fromLatin1(layout.resetName), QStringLiteral("Reset"));
+        makeButton(page, QString::fromLatin1(layout.resetName), tr("Reset"));
     m_tabs->place(page, reset, layout.reset);
     m_focusOrder.emplace_back(layout.resetFocus, reset);
     static constexpr std::array<void (Drills::*)(), 3> resets = {
@@ -172,7 +186,7 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
             });
 
     QGroupBox *answers =
-        makeFrame(page, QString::fromLatin1(layout.frameName), QStringLiteral("Answers"));
+        makeFrame(page, QString::fromLatin1(layout.frameName), tr("Answers"));
     m_tabs->place(page, answers, layout.answers);
     static constexpr std::array<void (Drills::*)(int), 3> answerDrill = {
         &Drills::answadd, &Drills::answsubtr, &Drills::answmultiply};
@@ -195,7 +209,7 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
 
 void frmcalc::buildOptions(QWidget *page)
 {
-    QGroupBox *options = makeFrame(page, QStringLiteral("fraopt"), QStringLiteral("Options"));
+    QGroupBox *options = makeFrame(page, QStringLiteral("fraopt"), tr("Options"));
     m_tabs->place(page, options, twipsRect(2475, 1035, 1005, 2985));
 
     auto addOption = [&](const QString &name, const QString &caption, int row, int width,
@@ -213,41 +227,41 @@ void frmcalc::buildOptions(QWidget *page)
             addOption(QStringLiteral("opt") + number, QStringLiteral("x") + number, table - 1, 555,
                       table == 9 ? 53 : 43 + table);
     }
-    QRadioButton *random = addOption(QStringLiteral("optrnd"), QStringLiteral("Random"), 9, 825, 52);
+    QRadioButton *random = addOption(QStringLiteral("optrnd"), tr("Random"), 9, 825, 52);
     random->setFont(arial(8.25, false, QStringLiteral("Arial Narrow")));
     m_tableOptions[0]->setChecked(true);
 }
 
 void frmcalc::buildTimerStrip()
 {
-    const QString caption = QString(30, QLatin1Char('-')) + QStringLiteral("Timer") +
-                            QString(29, QLatin1Char('-'));
-    QGroupBox *strip = makeFrame(this, QStringLiteral("fratime"), caption);
+    const QString word = tr("Timer");
+    QGroupBox *strip = makeFrame(this, QStringLiteral("fratime"), QString());
     strip->setGeometry(twipsRect(225, 4320, 3345, 735));
     // The rule of hyphens only fits the strip in the narrow face; the controls keep the
     // window's font.
     strip->setFont(arial(8.25, false, QStringLiteral("Arial Narrow")));
+    strip->setTitle(hyphenRule(word, strip->fontMetrics()));
     // Read aloud, the rule of hyphens would be a long run of "dash".
-    strip->setAccessibleName(QStringLiteral("Timer"));
+    strip->setAccessibleName(word);
 
     auto placed = [this](QWidget *control, const QRect &place) {
         control->setFont(font());
         control->setGeometry(place);
     };
-    placed(makeLabel(strip, QStringLiteral("Label1"), QStringLiteral("Laptime")),
+    placed(makeLabel(strip, QStringLiteral("Label1"), tr("Laptime")),
            twipsRect(90, 315, 600, 240));
     m_minutes = new QLineEdit(QStringLiteral("1"), strip);
     m_minutes->setObjectName(QStringLiteral("txttime"));
     m_minutes->setMaxLength(2);
-    m_minutes->setAccessibleName(QStringLiteral("Lap time in minutes"));
+    m_minutes->setAccessibleName(tr("Lap time in minutes"));
     placed(m_minutes, twipsRect(765, 300, 330, 285));
-    placed(makeLabel(strip, QStringLiteral("Label2"), QStringLiteral("min")),
+    placed(makeLabel(strip, QStringLiteral("Label2"), tr("min")),
            twipsRect(1170, 315, 465, 240));
-    QPushButton *cancel = makeButton(strip, QStringLiteral("cmdtimereset"), QStringLiteral("Cancel"));
-    cancel->setAccessibleDescription(QStringLiteral("Stops the lap timer"));
+    QPushButton *cancel = makeButton(strip, QStringLiteral("cmdtimereset"), tr("Cancel"));
+    cancel->setAccessibleDescription(tr("Stops the lap timer"));
     placed(cancel, twipsRect(1845, 270, 645, 330));
-    m_start = makeButton(strip, QStringLiteral("cmdstart"), QStringLiteral("Start"));
-    m_start->setAccessibleDescription(QStringLiteral("Starts the lap timer"));
+    m_start = makeButton(strip, QStringLiteral("cmdstart"), tr("Start"));
+    m_start->setAccessibleDescription(tr("Starts the lap timer"));
     placed(m_start, twipsRect(2655, 270, 555, 330));
     m_focusOrder.emplace_back(15, m_minutes);
     m_focusOrder.emplace_back(17, cancel);
@@ -328,7 +342,7 @@ std::optional<std::int16_t> frmcalc::chosenTable() const
 
 void frmcalc::showWrong()
 {
-    showMessage(QStringLiteral("Wrong!"), QMessageBox::Critical);
+    showMessage(tr("Wrong!"), QMessageBox::Critical);
 }
 
 QString frmcalc::minutesText() const
@@ -357,7 +371,7 @@ void frmcalc::setStartColour(StartColour colour)
 
 void frmcalc::showTimesUp()
 {
-    showMessage(QStringLiteral("Time's up!"), QMessageBox::NoIcon);
+    showMessage(tr("Time's up!"), QMessageBox::NoIcon);
 }
 
 } // namespace sumwick

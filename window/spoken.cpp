@@ -1,36 +1,34 @@
 #include "window/spoken.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace sumwick {
 
-namespace {
-
-QString counted(const QString &number, const QString &one, const QString &many)
-{
-    return number + QLatin1Char(' ') + (number == QLatin1String("1") ? one : many);
-}
-
-} // namespace
-
 QString spokenOperator(const QString &sign)
 {
     if (sign == QLatin1String("+"))
-        return QStringLiteral("plus");
+        return QCoreApplication::translate("Spoken", "plus");
     if (sign == QLatin1String("-"))
-        return QStringLiteral("minus");
+        return QCoreApplication::translate("Spoken", "minus");
     if (sign == QLatin1String("x"))
-        return QStringLiteral("times");
+        return QCoreApplication::translate("Spoken", "times");
     return sign;
 }
 
 QString spokenScore(const QString &score)
 {
     const QStringList parts = score.split(QLatin1Char('/'));
-    if (parts.size() != 2)
+    bool attemptsRead = false;
+    bool correctRead = false;
+    const int attempts = parts.value(0).toInt(&attemptsRead);
+    const int correct = parts.value(1).toInt(&correctRead);
+    if (parts.size() != 2 || !attemptsRead || !correctRead)
         return score;
-    return counted(parts[0], QStringLiteral("attempt"), QStringLiteral("attempts")) +
-           QStringLiteral(", ") + parts[1] + QStringLiteral(" correct");
+    return QCoreApplication::translate("Spoken", "%n attempt(s)", nullptr, attempts) +
+           QStringLiteral(", ") +
+           //: Said after the attempts: how many of them were answered right.
+           QCoreApplication::translate("Spoken", "%n correct", nullptr, correct);
 }
 
 } // namespace sumwick

@@ -4,7 +4,8 @@
 
 namespace sumwick {
 
-// What a screen reader should say for texts the window shows in signs and figures.
+// What a screen reader should say for texts the window shows in signs and figures, in
+// the language of the installed translations.
 
 // "plus", "minus" or "times" for the page's operator sign.
 QString spokenOperator(const QString &sign);

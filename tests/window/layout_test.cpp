@@ -257,33 +257,6 @@ TEST_F(WindowTest, FrameCaptions)
     EXPECT_EQ(find<QGroupBox>("fraopt")->title(), "Options");
 }
 
-TEST_F(WindowTest, TextsFitTheirControls)
-{
-    // The width each kind of control needs to show its whole text.
-    const auto needed = [](QWidget *control) {
-        const QStyle *style = control->style();
-        if (auto *button = qobject_cast<QPushButton *>(control)) {
-            // The label is drawn inside the button's contents rectangle.
-            QStyleOptionButton option;
-            option.initFrom(button);
-            const int border =
-                button->width() - style->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                        button).width();
-            return button->fontMetrics().horizontalAdvance(button->text()) + border;
-        }
-        if (auto *option = qobject_cast<QRadioButton *>(control))
-            return option->fontMetrics().horizontalAdvance(option->text()) +
-                   style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-                   style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-        return control->sizeHint().width();
-    };
-    for (const char *name : {"lbl10", "lblmultiply10", "Label1", "Label2", "cmdreset",
-                             "cmdtimereset", "cmdstart", "opt1", "opt9", "optrnd"}) {
-        QWidget *control = find(name);
-        EXPECT_LE(needed(control), control->width()) << name;
-    }
-}
-
 TEST_F(WindowTest, TabKeyVisitsTheAddPageControlsInOrder)
 {
     window.activateWindow();

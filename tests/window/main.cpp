@@ -1,4 +1,5 @@
 #include "window/application.h"
+#include "window/translations.h"
 
 #include <QApplication>
 
@@ -26,6 +27,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     sumwick::configureApplication();
+    // The tests expect the code's English whatever the desktop's language.
+    const sumwick::Translations english({QStringLiteral("en")});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,229 @@
+#include "languages.h"
+#include "windowtest.h"
+#include "window/spoken.h"
+#include "window/translations.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+
+using namespace sumwick;
+using sumwick::test::Language;
+using sumwick::test::languages;
+using sumwick::test::MessageBoxCloser;
+
+namespace {
+
+// The width a control needs to show its whole text.
+int neededWidth(QWidget *control)
+{
+    const QStyle *style = control->style();
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        // The label is drawn inside the button's contents rectangle.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int border =
+            button->width() -
+            style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        return button->fontMetrics().horizontalAdvance(button->text()) + border;
+    }
+    if (auto *option = qobject_cast<QRadioButton *>(control))
+        return option->fontMetrics().horizontalAdvance(option->text()) +
+               style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+        // The caption as the style places it, with as much room after it as before.
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.textAlignment = frame->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect caption =
+            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        return caption.right() + 1 + caption.left();
+    }
+    return control->sizeHint().width();
+}
+
+class LanguageTest : public ::testing::TestWithParam<Language>
+{
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget *find(const QString &name) const
+    {
+        QWidget *control = window.findChild<QWidget *>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+
+    const Language &language = GetParam();
+    Translations translations{{language.code}};
+    frmcalc window;
+    MessageBoxCloser boxes;
+};
+
+} // namespace
+
+TEST_P(LanguageTest, FixedTextsAreTheLanguagesOwn)
+{
+    EXPECT_EQ(translations.language(), language.code == "en" ? QString() : language.code);
+    EXPECT_EQ(test::fixedTexts(window), test::fixedTexts(language));
+
+    // The caption of the timer strip stays a rule of hyphens with the word in the middle.
+    const QString rule = static_cast<QGroupBox *>(find("fratime"))->title();
+    const QRegularExpressionMatch parts =
+        QRegularExpression("^(-*)" + QRegularExpression::escape(language.timer) + "(-*)$")
+            .match(rule);
+    ASSERT_TRUE(parts.hasMatch()) << rule.toStdString();
+    const qsizetype before = parts.capturedLength(1);
+    const qsizetype after = parts.capturedLength(2);
+    EXPECT_TRUE(before == after || before == after + 1) << rule.toStdString();
+    EXPECT_GE(after, 20) << rule.toStdString();
+}
+
+TEST_P(LanguageTest, EveryTextFitsItsControl)
+{
+    for (const char *name : {"lbl10", "lblmultiply10", "Label1", "Label2", "cmdreset",
+                             "cmdtimereset", "cmdstart", "opt1", "opt9", "optrnd", "fraansw",
+                             "fraopt", "fratime"}) {
+        QWidget *control = find(name);
+        EXPECT_LE(neededWidth(control), control->width()) << name;
+    }
+    const QTabBar *tabs = static_cast<QTabWidget *>(find("SSTab1"))->tabBar();
+    const int padding = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+    for (int index = 0; index < tabs->count(); ++index)
+        EXPECT_LE(tabs->fontMetrics().horizontalAdvance(tabs->tabText(index)) + padding,
+                  tabs->tabRect(index).width())
+            << tabs->tabText(index).toStdString();
+}
+
+TEST_P(LanguageTest, DrillsAndLapTimerWorkInTheLanguage)
+{
+    const QString words[] = {"", "subtr", "multiply"};
+    int (*const results[])(int, int) = {[](int a, int b) { return a + b; },
+                                       [](int a, int b) { return a - b; },
+                                       [](int a, int b) { return a * b; }};
+    QString okButton;
+    boxes.whileOpen = [&](QMessageBox *box) { okButton = box->button(QMessageBox::Ok)->text(); };
+    for (int page = 0; page < 3; ++page) {
+        static_cast<QTabWidget *>(find("SSTab1"))->setCurrentIndex(page);
+        const auto number = [&](int role) {
+            return static_cast<QLabel *>(find("lbl" + words[page] + QString::number(role)))->text();
+        };
+        // A tile holding the result, or one that does not, for the problem on show.
+        const auto tile = [&](bool right) -> QWidget * {
+            const int result = results[page](number(1).toInt(), number(3).toInt());
+            for (int role = 4; role <= 8; ++role)
+                if ((number(role).toInt() == result) == right)
+                    return find("lbl" + words[page] + QString::number(role));
+            ADD_FAILURE() << "no such tile";
+            return find("lbl" + words[page] + "4");
+        };
+        test::click(tile(true));
+        test::click(tile(false));
+        EXPECT_EQ(number(9), "2/1");
+        ASSERT_EQ(boxes.seen.size(), static_cast<std::size_t>(page + 1));
+        EXPECT_EQ(boxes.seen.back().text, language.wrong);
+        EXPECT_EQ(boxes.seen.back().title, "Sumwick");
+        EXPECT_EQ(boxes.seen.back().icon, QMessageBox::Critical);
+        EXPECT_FALSE(okButton.isEmpty());
+    }
+
+    test::TickDriver ticks(window.findChild<QTimer *>("timercalc"));
+    static_cast<QLineEdit *>(find("txttime"))->setText("0");
+    test::click(find("cmdstart"));
+    ticks.tick();
+    ASSERT_EQ(boxes.seen.size(), 4u);
+    EXPECT_EQ(boxes.seen.back().text, language.timesUp);
+    EXPECT_EQ(boxes.seen.back().title, "Sumwick");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::ValuesIn(languages()),
+                         [](const auto &row) { return row.param.code.toStdString(); });
+
+// A language shipped without a row in the table above would go untested.
+TEST(Languages, EveryShippedLanguageHasItsRow)
+{
+    QStringList shipped;
+    for (const QString &file : QDir(":/i18n").entryList({"sumwick_*.qm"}, QDir::Files, QDir::Name))
+        shipped << file.mid(8).chopped(3);
+    QStringList tested;
+    for (const Language &row : languages())
+        tested << row.code;
+    tested.sort();
+    EXPECT_EQ(shipped, tested);
+}
+
+TEST(Languages, QtsOwnButtonsComeFromQtsTranslations)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm"))
+        GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n)";
+    const Translations spanish({"es"});
+    MessageBoxCloser boxes;
+    QString okButton;
+    boxes.whileOpen = [&](QMessageBox *box) { okButton = box->button(QMessageBox::Ok)->text(); };
+    QMessageBox::information(nullptr, "Sumwick", "¡Incorrecto!");
+    EXPECT_EQ(okButton, "Aceptar");
+}
+
+TEST(Spoken, ScoresInThePluralFormsOfTheLanguage)
+{
+    struct Case
+    {
+        const char *language;
+        const char *score;
+        const char *words;
+    };
+    const Case cases[] = {
+        {"en", "0/0", "0 attempts, 0 correct"},  {"en", "1/1", "1 attempt, 1 correct"},
+        {"en", "2/2", "2 attempts, 2 correct"},  {"en", "5/5", "5 attempts, 5 correct"},
+        {"en", "22/22", "22 attempts, 22 correct"},
+        {"pl", "0/0", "0 prób, 0 dobrych"},      {"pl", "1/1", "1 próba, 1 dobra"},
+        {"pl", "2/2", "2 próby, 2 dobre"},       {"pl", "5/5", "5 prób, 5 dobrych"},
+        {"pl", "22/22", "22 próby, 22 dobre"},   {"pl", "22/1", "22 próby, 1 dobra"},
+    };
+    for (const Case &c : cases) {
+        const Translations translations({c.language});
+        EXPECT_EQ(spokenScore(c.score), QString::fromUtf8(c.words)) << c.language << ' ' << c.score;
+    }
+}
+
+// CTest runs these with the desktop's language settings in the environment and the
+// outcome they should give; a plain run skips them.
+TEST(DesktopLanguage, PicksTheWindowsTexts)
+{
+    const QString expected = qEnvironmentVariable("SUMWICK_EXPECTED_LANGUAGE");
+    if (expected.isEmpty())
+        GTEST_SKIP() << "needs SUMWICK_EXPECTED_LANGUAGE";
+    const Translations fromDesktop;
+    frmcalc window;
+    EXPECT_EQ(test::fixedTexts(window), test::fixedTexts(test::language(expected)));
+}
+
+TEST(DesktopLanguage, MinutesFollowTheNumberFormat)
+{
+    const QString decimalPoint = qEnvironmentVariable("SUMWICK_EXPECTED_DECIMAL_POINT");
+    if (decimalPoint.isEmpty())
+        GTEST_SKIP() << "needs SUMWICK_EXPECTED_DECIMAL_POINT";
+    const Translations fromDesktop;
+    frmcalc window;
+    MessageBoxCloser boxes;
+    test::TickDriver ticks(window.findChild<QTimer *>("timercalc"));
+    // Half a minute rounds to none, so the first tick is the last; a text that is no
+    // number would count on without a limit.
+    window.findChild<QLineEdit *>("txttime")->setText(decimalPoint + "5");
+    window.findChild<QPushButton *>("cmdstart")->click();
+    ticks.tick();
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "Time's up!");
+}

@@ -1,0 +1,121 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>più</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>meno</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>per</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n tentativo</numerusform>
+            <numerusform>%n tentativi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
+        <translation>
+            <numerusform>%n giusto</numerusform>
+            <numerusform>%n giusti</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::AnswerTile</name>
+    <message>
+        <source>Press %1 to answer</source>
+        <translation>Premi %1 per rispondere</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::frmcalc</name>
+    <message>
+        <source>Test Your %1</source>
+        <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
+        <translation>%1 – Allenati con i calcoli</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Addizioni</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Sottrazioni</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Tabelline</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>punti</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Tabellina</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>A caso</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Laptime</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Lap time in minutes</source>
+        <translation>Durata in minuti</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Stops the lap timer</source>
+        <translation>Ferma il cronometro</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Via!</translation>
+    </message>
+    <message>
+        <source>Starts the lap timer</source>
+        <translation>Avvia il cronometro</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Sbagliato!</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up!</source>
+        <translation>Tempo scaduto!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,121 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>keer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n poging</numerusform>
+            <numerusform>%n pogingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
+        <translation>
+            <numerusform>%n goed</numerusform>
+            <numerusform>%n goed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::AnswerTile</name>
+    <message>
+        <source>Press %1 to answer</source>
+        <translation>Druk op %1 om te antwoorden</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::frmcalc</name>
+    <message>
+        <source>Test Your %1</source>
+        <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
+        <translation>%1 – Oefen je sommen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Optellen</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Aftrekken</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Tafels</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>score</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antwoorden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Tafel</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Mix</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Laptime</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Lap time in minutes</source>
+        <translation>Duur in minuten</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stops the lap timer</source>
+        <translation>Zet de klok stil</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Starts the lap timer</source>
+        <translation>Zet de klok aan</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Fout!</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up!</source>
+        <translation>De tijd is om!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,121 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>mais</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>vezes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n tentativa</numerusform>
+            <numerusform>%n tentativas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
+        <translation>
+            <numerusform>%n acerto</numerusform>
+            <numerusform>%n acertos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::AnswerTile</name>
+    <message>
+        <source>Press %1 to answer</source>
+        <translation>Aperte %1 para responder</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::frmcalc</name>
+    <message>
+        <source>Test Your %1</source>
+        <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
+        <translation>%1 – Pratique as contas</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Somar</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Subtrair</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Tabuada</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Sortear</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Cronômetro</translation>
+    </message>
+    <message>
+        <source>Laptime</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Lap time in minutes</source>
+        <translation>Tempo em minutos</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Stops the lap timer</source>
+        <translation>Para o cronômetro</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Já!</translation>
+    </message>
+    <message>
+        <source>Starts the lap timer</source>
+        <translation>Liga o cronômetro</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Errado!</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up!</source>
+        <translation>Acabou o tempo!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLocale>
+#include <QTranslator>
+
+namespace sumwick {
+
+// Sumwick's texts, and Qt's own such as the OK button, in the first of the given
+// languages that Sumwick ships, for as long as this object lives. English is the
+// language of the code: it comes where English is asked for first or nothing
+// shipped is asked for at all.
+class Translations
+{
+public:
+    explicit Translations(const QStringList &uiLanguages = QLocale::system().uiLanguages());
+
+    // The shipped language in use, as "de" or "pt_BR"; empty for English.
+    QString language() const { return m_language; }
+
+    Translations(const Translations &) = delete;
+    Translations &operator=(const Translations &) = delete;
+
+private:
+    QTranslator m_plurals;
+    QTranslator m_sumwick;
+    QTranslator m_qt;
+    QString m_language;
+};
+
+} // namespace sumwick
