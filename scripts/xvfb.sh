@@ -1,5 +1,6 @@
-# Helpers for running the real program on a virtual X server. Source this file and
-# call stop_xvfb from the caller's own EXIT trap. Needs Xvfb and xdotool.
+# Helpers for running the real program on a virtual X server, bare or under a window
+# manager. Source this file and call stop_xvfb from the caller's own EXIT trap. Needs
+# Xvfb, xdotool and xprop; openbox for start_openbox.
 
 # Starts Xvfb on a free display and exports DISPLAY.
 start_xvfb()
@@ -18,16 +19,38 @@ start_xvfb()
     export DISPLAY=":$display"
 }
 
-# Ends the program and the server and waits for both, so that no server is still
-# shutting down when the next one starts on the display number just freed.
+# Starts openbox, Debian's plain window manager, on the X server and waits until it
+# manages the screen. Its own settings, not the user's, so every run sees one frame.
+start_openbox()
+{
+    if ! command -v openbox >/dev/null; then
+        echo "openbox is not installed: run scripts/setup.sh" >&2
+        return 1
+    fi
+    openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$xvfb_dir/openbox.log" 2>&1 &
+    wm_pid=$!
+    local _
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$wm_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    cat "$xvfb_dir/openbox.log" >&2
+    echo "openbox did not start managing the screen within 10 s" >&2
+    return 1
+}
+
+# Ends the program, the window manager and the server and waits for each, so that no
+# server is still shutting down when the next one starts on the display number just freed.
 stop_xvfb()
 {
     local pid
-    for pid in ${app_pid:-} ${xvfb_pid:-}; do
+    for pid in ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-}; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
     app_pid=
+    wm_pid=
     xvfb_pid=
     rm -rf "${xvfb_dir:-}"
 }
