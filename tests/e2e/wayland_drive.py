@@ -160,7 +160,7 @@ def wrong_opens_modal_box(application):
 
     # A box that is modal takes the window's answers away while it is open.
     press(right_tile)
-    time.sleep(0.5)
+    time.sleep(0.5)  # the press is queued in the program; this is ample for it to land
     if score.name != counted:
         raise Failure(f'an answer while "Wrong!" was open counted: {counted} became {score.name}')
 
