@@ -44,6 +44,7 @@ framed() { [ -n "$(frame_extents "$1")" ]; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 open_box() { xdotool search --onlyvisible --name '^Sumwick$' 2>/dev/null | head -n 1 || true; }
 no_box() { [ -z "$(open_box)" ]; }
+open_box_shown() { [ -n "$(open_box)" ]; }
 shot() { import -window "$window" "$out/$1.png"; }
 score_changed_since() { shot now && [ "$(changed "$1" now "$score_region" | sed 's/[^0-9].*//')" -gt 0 ]; }
 box_or_score_change() { [ -n "$(open_box)" ] || score_changed_since "$1"; }
@@ -79,20 +80,21 @@ close_box_with_return()
     wait_until 10 active_is "$window" || fail "the focus did not come back to the window after the box"
 }
 
-# The title bar of the first box: openbox shortens a title that does not fit to an
-# ellipsis. Between the box's icon and its three buttons, the light text of "Sumwick"
-# is some 55 pixels wide, that of "..." 8.
+# The title bar of a box: openbox shortens a title that does not fit to an ellipsis.
+# Between the box's icon and its three buttons, the light text of "Sumwick" is some
+# 55 pixels wide, that of "..." 8.
 check_title_bar()
 {
-    local box=$1 bx by bwidth bheight bleft bright btop bbottom text
+    local box=$1 message=$2 bx by bwidth bheight bleft bright btop bbottom text
     read -r bx by bwidth bheight <<<"$(client_geometry "$box")"
     read -r bleft bright btop bbottom <<<"$(frame_extents "$box")"
     import -window root -crop "$((bleft + bwidth + bright - 80))x$((btop - 4))+$((bx - bleft + 24))+$((by - btop + 2))" \
         "$out/box-title.png"
     text=$(convert "$out/box-title.png" -colorspace Gray -threshold 90% -bordercolor black \
         -border 1 -trim -format '%w' info: 2>/dev/null || echo 0)
-    echo "box ${bwidth}x${bheight} px, title text ${text} px wide"
-    [ "$text" -ge 30 ] || fail "the box's title bar does not show \"Sumwick\" whole (text ${text} px wide)"
+    echo "$message box ${bwidth}x${bheight} px, title text ${text} px wide"
+    [ "$text" -ge 30 ] ||
+        fail "the $message box's title bar does not show \"Sumwick\" whole (text ${text} px wide)"
 }
 
 boxes=0
@@ -103,7 +105,7 @@ for key in 1 2 3 4 5; do
     box=$(open_box)
     if [ -n "$box" ]; then
         boxes=$((boxes + 1))
-        [ $boxes -gt 1 ] || check_title_bar "$box"
+        [ $boxes -gt 1 ] || check_title_bar "$box" '"Wrong!"'
         score_changed_since before || fail "key $key opened a box but counted no attempt"
         close_box_with_return "$box"
     fi
@@ -134,4 +136,15 @@ echo "after a tab change: outer size $expected, client ${width}x$height, timer s
 [ "$strip_right" -le "$width" ] && [ "$strip_bottom" -le "$height" ] ||
     fail "the timer strip reaches ${strip_right}x$strip_bottom, outside the ${width}x$height window"
 shot tab-changed
+
+# With 0 minutes the first tick of the lap timer brings "Time's up!", the box without
+# an icon. Lap time box and Start, in the timer strip at 225, 4320.
+xdotool mousemove --window "$window" "$(twips $((225 + 765 + 165)))" "$(twips $((4320 + 300 + 142)))" \
+    click 1 key ctrl+a type 0
+xdotool mousemove --window "$window" "$(twips $((225 + 2655 + 277)))" "$(twips $((4320 + 270 + 165)))" \
+    click 1
+wait_until 10 open_box_shown || fail "no \"Time's up!\" within 10 s of Start with 0 minutes"
+box=$(open_box)
+check_title_bar "$box" "\"Time's up!\""
+close_box_with_return "$box"
 echo "PASS"
