@@ -15,7 +15,7 @@ packages=(
     lintian
     openbox x11-utils
     weston qt6-wayland
-    dbus at-spi2-core python3-pyatspi
+    dbus at-spi2-core python3-pyatspi procps
 )
 
 missing=()
