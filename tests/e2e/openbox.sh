@@ -2,8 +2,9 @@
 # Drives the real program under openbox on a virtual X server with real key presses
 # and clicks: the window opens framed near the centre of the screen; keys 1 to 5 and
 # a click each count an attempt also after a "Wrong!" box was closed with Return, as
-# the focus comes back to the window; the box's title bar shows its title; and after
-# a tab change the window's outer size, openbox's frame included, holds the timer strip.
+# the focus comes back to the window; the title bars of "Wrong!" and "Time's up!" show
+# their title whole; and after a tab change the window's outer size, openbox's frame
+# included, holds the timer strip.
 set -euo pipefail
 program=$1
 out=${2:-.}
@@ -47,7 +48,7 @@ no_box() { [ -z "$(open_box)" ]; }
 open_box_shown() { [ -n "$(open_box)" ]; }
 shot() { import -window "$window" "$out/$1.png"; }
 score_changed_since() { shot now && [ "$(changed "$1" now "$score_region" | sed 's/[^0-9].*//')" -gt 0 ]; }
-box_or_score_change() { [ -n "$(open_box)" ] || score_changed_since "$1"; }
+box_or_score_change() { open_box_shown || score_changed_since "$1"; }
 
 trap stop_xvfb EXIT
 start_xvfb "${screen_width}x${screen_height}x24"
