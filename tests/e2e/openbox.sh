@@ -107,7 +107,7 @@ for key in 1 2 3 4 5; do
     if [ -n "$box" ]; then
         boxes=$((boxes + 1))
         [ $boxes -gt 1 ] || check_title_bar "$box" '"Wrong!"'
-        score_changed_since before || fail "key $key opened a box but counted no attempt"
+        wait_until 10 score_changed_since before || fail "key $key opened a box but counted no attempt"
         close_box_with_return "$box"
     fi
 done
