@@ -8,7 +8,10 @@ start_xvfb()
     local size=${1:-1024x768x24} display=
     xvfb_dir=$(mktemp -d)
     mkfifo "$xvfb_dir/display"
-    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$xvfb_dir/display" 2>"$xvfb_dir/log" &
+    # Without -noreset the server starts afresh whenever its last client leaves, and a
+    # client connecting just then, such as a window manager starting, is turned away.
+    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$xvfb_dir/display" \
+        2>"$xvfb_dir/log" &
     xvfb_pid=$!
     read -r -t 30 display <"$xvfb_dir/display" || true
     if [ -z "$display" ]; then
