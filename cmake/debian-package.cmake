@@ -3,11 +3,14 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sumwick)
 set(CPACK_PACKAGE_VENDOR "Sumwick developers")
-set(CPACK_PACKAGE_CONTACT "Sumwick developers")
+# The same maintainer signs data/changelog.
+set(CPACK_PACKAGE_CONTACT "Sumwick developers <developers@sumwick.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Practise sums, differences and times tables")
+# Debian wants the long description in lines of at most 80 characters; CPack indents
+# each line by one space.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Sumwick drills mental arithmetic: additions, subtractions and times-table "
-    "multiplications on three pages, answered by clicking a tile or pressing its "
+    "Sumwick drills mental arithmetic: additions, subtractions and times-table\n"
+    "multiplications on three pages, answered by clicking a tile or pressing its\n"
     "number, with a score on each page and an optional lap timer.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -13,6 +13,10 @@ packages=(
     desktop-file-utils appstream
     valgrind clang-14 libclang-rt-14-dev
     time xauth
+    lintian
+    openbox x11-utils
+    weston qt6-wayland
+    dbus at-spi2-core python3-pyatspi procps
 )
 
 missing=()
@@ -33,6 +37,8 @@ else
 fi
 
 echo "setup: installing ${missing[*]}"
+# Someone else on the machine may be installing packages too: wait for them.
 "${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends \
     "${missing[@]}" >/dev/null

@@ -63,9 +63,9 @@ stage "plain build" build build
 stage "plain tests" ctest --test-dir build --output-on-failure -j"$jobs"
 stage valgrind memcheck
 stage "sanitizer build" sanitized build build-asan -DSUMWICK_SANITIZE=ON
-# The package test would install the sanitizer build on the machine; the plain run has it.
+# The package tests would install and check the sanitizer build; the plain run has them.
 stage "sanitizer tests" sanitized ctest --test-dir build-asan --output-on-failure -j"$jobs" \
-    -E deb_package_installs
+    -E "^deb_package_"
 stage "fuzzer build" build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DSUMWICK_SANITIZE=ON \
     -DSUMWICK_FUZZ=ON -DBUILD_TESTING=OFF
 stage "minutes fuzzing" fuzz_minutes

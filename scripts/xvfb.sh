@@ -1,5 +1,6 @@
-# Helpers for running the real program on a virtual X server. Source this file and
-# call stop_xvfb from the caller's own EXIT trap. Needs Xvfb and xdotool.
+# Helpers for running the real program on a virtual X server, bare or under a window
+# manager. Source this file and call stop_xvfb from the caller's own EXIT trap. Needs
+# Xvfb, xdotool and xprop; openbox for start_openbox.
 
 # Starts Xvfb on a free display and exports DISPLAY.
 start_xvfb()
@@ -7,7 +8,10 @@ start_xvfb()
     local size=${1:-1024x768x24} display=
     xvfb_dir=$(mktemp -d)
     mkfifo "$xvfb_dir/display"
-    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$xvfb_dir/display" 2>"$xvfb_dir/log" &
+    # Without -noreset the server starts afresh whenever its last client leaves, and a
+    # client connecting just then, such as a window manager starting, is turned away.
+    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$xvfb_dir/display" \
+        2>"$xvfb_dir/log" &
     xvfb_pid=$!
     read -r -t 30 display <"$xvfb_dir/display" || true
     if [ -z "$display" ]; then
@@ -18,16 +22,38 @@ start_xvfb()
     export DISPLAY=":$display"
 }
 
-# Ends the program and the server and waits for both, so that no server is still
-# shutting down when the next one starts on the display number just freed.
+# Starts openbox, Debian's plain window manager, on the X server and waits until it
+# manages the screen. Its own settings, not the user's, so every run sees one frame.
+start_openbox()
+{
+    if ! command -v openbox >/dev/null; then
+        echo "openbox is not installed: run scripts/setup.sh" >&2
+        return 1
+    fi
+    openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$xvfb_dir/openbox.log" 2>&1 &
+    wm_pid=$!
+    local _
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$wm_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    cat "$xvfb_dir/openbox.log" >&2
+    echo "openbox did not start managing the screen within 10 s" >&2
+    return 1
+}
+
+# Ends the program, the window manager and the server and waits for each, so that no
+# server is still shutting down when the next one starts on the display number just freed.
 stop_xvfb()
 {
     local pid
-    for pid in ${app_pid:-} ${xvfb_pid:-}; do
+    for pid in ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-}; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
     app_pid=
+    wm_pid=
     xvfb_pid=
     rm -rf "${xvfb_dir:-}"
 }

@@ -6,6 +6,7 @@
 #include "window/twips.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -297,6 +298,12 @@ void frmcalc::showMessage(const QString &text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, applicationTitle, text, QMessageBox::Ok, this);
     box.setWindowModality(Qt::ApplicationModal);
+    // Qt sizes the box to its text and button; a window manager's title bar, with its
+    // icon and buttons, needs more room than that to show the title whole. The box lays
+    // its parts out on a grid; a row of its own under them keeps them in place.
+    constexpr int titleBarWidth = 200;
+    auto *grid = static_cast<QGridLayout *>(box.layout());
+    grid->addItem(new QSpacerItem(titleBarWidth, 0), grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 

@@ -6,13 +6,7 @@ set -euo pipefail
 program=$1
 out=${2:-.}
 source "$(dirname "$0")/../../scripts/xvfb.sh"
-
-twips() { echo $(( ($1 + 7) / 15 )); }
-# Centre of the tile at (left, top) in the answer grid, in window coordinates:
-# tab control at 90, answer frame at 720, 1755 from the tab control, tiles 555 wide.
-tile_x() { twips $(( 90 + 720 + $1 + 277 )); }
-tile_y() { twips $(( 90 + 1755 + $1 + 277 )); }
-tiles=("225 315" "1305 315" "765 855" "225 1395" "1305 1395")
+source "$(dirname "$0")/window_places.sh"
 
 trap stop_xvfb EXIT
 start_xvfb
@@ -20,10 +14,6 @@ launch_sumwick "$program"
 sleep 0.5
 
 shot() { import -window "$window" "$out/$1.png"; }
-# Pixels that differ between two shots inside a region of the window.
-changed() { compare -metric AE -crop "$3" "$out/$1.png" "$out/$2.png" null: 2>&1 || true; }
-score_region="70x26+$(twips 1700)+$(twips 600)"
-problem_region="170x210+$(twips 800)+$(twips 1000)"  # operands and tiles
 
 shot before
 wrong=0

@@ -40,6 +40,7 @@ work=$(mktemp -d)
 chmod 755 "$work" # apt reads the package as its own unprivileged user
 installed=false
 source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/build_deb.sh"
 
 clean_up()
 {
@@ -58,11 +59,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
 echo "building the package"
-cpack -G DEB --config "$cpack_config" -B "$work" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-debs=("$work"/sumwick_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single sumwick_*.deb"
-deb=${debs[0]}
+build_deb "$cpack_config" "$work"
 
 [ "$(dpkg-deb -f "$deb" Package)" = sumwick ] || fail "the package is not named sumwick"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
@@ -85,6 +82,9 @@ expected=(
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
     "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    /usr/share/man/man1/sumwick.1.gz
+    /usr/share/doc/sumwick/copyright
+    /usr/share/doc/sumwick/changelog.gz
 )
 for size in 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")

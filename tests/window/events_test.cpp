@@ -118,6 +118,7 @@ TEST_F(EventsTest, WrongTileOpensTheApplicationModalBox)
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttonCount, 1);
     EXPECT_EQ(box.modality, Qt::ApplicationModal);
+    EXPECT_GE(box.width, 200);
     EXPECT_FALSE(clickWhileOpenChangedSomething);
     EXPECT_EQ(label(add, 9), "1/0");
 }
@@ -278,6 +279,7 @@ TEST_F(EventsTest, LapTimerThroughTheWindow)
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(boxes.seen[0].buttonCount, 1);
     EXPECT_EQ(boxes.seen[0].modality, Qt::ApplicationModal);
+    EXPECT_GE(boxes.seen[0].width, 200);
     EXPECT_TRUE(runningWhileOpen);
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(start->palette().color(QPalette::Button),

@@ -38,6 +38,7 @@ public:
         QMessageBox::Icon icon;
         int buttonCount;
         Qt::WindowModality modality;
+        int width; // room for a window manager's title bar showing "Sumwick" whole
     };
 
     MessageBoxCloser()
@@ -58,7 +59,8 @@ private:
             return;
         m_busy = true;
         seen.push_back({box->windowTitle(), box->text(), box->icon(),
-                        static_cast<int>(box->buttons().size()), box->windowModality()});
+                        static_cast<int>(box->buttons().size()), box->windowModality(),
+                        box->width()});
         if (whileOpen)
             whileOpen(box);
         box->button(QMessageBox::Ok)->click();
