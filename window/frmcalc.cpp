@@ -125,6 +125,12 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
     connect(m_start, &QPushButton::clicked, m_lapTimer, &LapTimer::start);
     connect(findChild<QPushButton *>(QStringLiteral("cmdtimereset")), &QPushButton::clicked,
             m_lapTimer, &LapTimer::cancel);
+    // A line edit keeps every edit for undo, without end; forgetting them once the user
+    // leaves the box keeps a day of typed minutes from piling up.
+    connect(qApp, &QApplication::focusChanged, m_minutes, [this](QWidget *left) {
+        if (left == m_minutes)
+            m_minutes->setText(m_minutes->text());
+    });
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
