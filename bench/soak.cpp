@@ -78,12 +78,12 @@ private:
         QTest::mouseClick(m_handle, Qt::LeftButton, {},
                           target->mapTo(&m_window, target->rect().center()));
     }
-    // A click on a tile of the Add page; true when the score took it.
-    bool answer(bool right)
+    // A click on the right tile of the Add page; true when the score took it.
+    bool answerRight()
     {
         auto *score = childOf<QLabel>(m_window, "lbl9");
         const QString before = score->text();
-        click(addTile(m_window, right));
+        click(addTile(m_window, true));
         return score->text() != before;
     }
     // One tick as the running timer delivers it; the real one would take 935 ms.
@@ -108,12 +108,14 @@ Kind Soak::kind(const std::string &name, const BoxCloser &boxes)
     auto *lapTimer = m_window.findChild<sumwick::LapTimer *>();
     const auto nothing = [] {};
     const std::map<std::string, Kind> kinds = {
-        {"tiles", {"right tile clicks", false, nothing, [this](long) { return answer(true); }}},
+        {"tiles", {"right tile clicks", false, nothing, [this](long) { return answerRight(); }}},
         {"wrong",
          {"wrong tile clicks with their \"Wrong!\"", true, nothing,
           [this, &boxes](long) {
+              // The attempts stop at the top of 16 bits; the box comes all the same.
               const long before = boxes.shown;
-              return answer(false) && boxes.shown == before + 1;
+              click(addTile(m_window, false));
+              return boxes.shown == before + 1;
           }}},
         {"keys",
          {"keys 1 to 5 on the right tile", false, nothing,
