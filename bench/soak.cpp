@@ -5,9 +5,9 @@
 // at a time, as a user's events would, so deferred deletions happen as they would.
 #include "bench/figures.h"
 #include "bench/widgets.h"
+#include "laptimer/laptimer.h"
 #include "window/application.h"
 #include "window/frmcalc.h"
-#include "laptimer/laptimer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
