@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,19 +46,6 @@ public:
 
     bool painted = false;
 };
-
-// The Add page's tile with the sum of the operands on it.
-QLabel *correctTile(const QWidget &window)
-{
-    const int sum = childOf<QLabel>(window, "lbl1")->text().toInt() +
-                    childOf<QLabel>(window, "lbl3")->text().toInt();
-    for (int number = 4; number <= 8; ++number) {
-        QLabel *tile = childOf<QLabel>(window, "lbl" + QString::number(number));
-        if (tile->text().toInt() == sum)
-            return tile;
-    }
-    throw std::runtime_error("no tile shows the sum");
-}
 
 // Milliseconds from the release until the paint it causes is done, flush included:
 // every dirty widget of a window is painted and flushed in one go.
@@ -105,7 +91,7 @@ int main(int argc, char **argv)
         // The clicks alternate, so that both meet the same passing load.
         std::vector<double> ofWindow, ofBaseline;
         for (int click = -warmUp; click < clicks; ++click) {
-            const double windowMs = clickToPaint(correctTile(window), windowPaints);
+            const double windowMs = clickToPaint(addTile(window, true), windowPaints);
             const double baselineMs = clickToPaint(&baseline, baselinePaints);
             if (click >= 0) {
                 ofWindow.push_back(windowMs);

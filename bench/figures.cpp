@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace sumwick::bench {
 
@@ -34,6 +37,15 @@ void printRow(const std::string &figure, const std::string &measured, const std:
     std::printf("| %s | %s | %s | %.3f | %s | %s |\n", figure.c_str(), measured.c_str(),
                 baseline.c_str(), ratio, goal.c_str(), verdict.c_str());
     std::fflush(stdout);
+}
+
+long residentKiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long sizePages = 0, residentPages = 0;
+    if (!(statm >> sizePages >> residentPages))
+        throw std::runtime_error("cannot read /proc/self/statm");
+    return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 std::string option(int argc, char **argv, const std::string &name, const std::string &fallback)

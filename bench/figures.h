@@ -18,6 +18,9 @@ std::string verdict(bool met);
 void printRow(const std::string &figure, const std::string &measured, const std::string &baseline,
               double ratio, const std::string &goal, const std::string &verdict);
 
+// The resident memory of this process now, in KiB.
+long residentKiB();
+
 // The word after `name` on the command line, or `fallback`.
 std::string option(int argc, char **argv, const std::string &name, const std::string &fallback);
 

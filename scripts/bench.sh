@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds in Release and measures Sumwick against baselines run alongside it, then prints
-# every figure with its baseline, ratio and goal. Takes a minute or two, most of it the
-# lap timer's real minute. With --monkey, a million random events through the window
-# follow, about six minutes more.
+# every figure with its baseline, ratio and goal. Takes about six minutes: the lap timer's
+# real minute, then resident memory over 100,000 repetitions of each kind of use. With
+# --monkey, a million random events through the window follow, about six minutes more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,15 +46,38 @@ wait "$precise"
 wait "$coarse"
 cat "$work/precise" "$work/coarse" >>"$rows"
 
+# Each kind of use in a process of its own, two at a time; each writes rows of its own,
+# so that the table keeps the order of the kinds.
+echo "bench: memory over 100,000 repetitions of each kind of use, two at a time"
+kinds=(tiles wrong keys tabs typing startcancel ticks timeouts)
+soaks=()
+for kind in "${kinds[@]}"; do
+    if [ ${#soaks[@]} -ge 2 ]; then
+        wait "${soaks[0]}"
+        soaks=("${soaks[@]:1}")
+    fi
+    rows=$work/soak-$kind run env QT_QPA_PLATFORM=offscreen "$bin/bench_soak" --kind "$kind" &
+    soaks+=($!)
+done
+for soak in "${soaks[@]}"; do
+    wait "$soak"
+done
+for kind in "${kinds[@]}"; do
+    cat "$work/soak-$kind" >>"$rows"
+done
+
+if [ "${1:-}" = --monkey ]; then
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j2 --target monkey_tests
+    echo "bench: monkey, a million events through the window"
+    QT_QPA_PLATFORM=offscreen SUMWICK_MONKEY_EVENTS=1000000 build/tests/monkey/monkey_tests |
+        tee "$work/monkey"
+    grep '^|' "$work/monkey" >>"$rows"
+fi
+
 echo
 echo "| figure | Sumwick | baseline | ratio | goal | result |"
 echo "|---|---|---|---|---|---|"
 cat "$rows"
 echo
-if [ "${1:-}" = --monkey ]; then
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build -j2 --target monkey_tests
-    echo "bench: monkey, a million events through the window"
-    QT_QPA_PLATFORM=offscreen SUMWICK_MONKEY_EVENTS=1000000 build/tests/monkey/monkey_tests
-fi
 echo "bench: done in ${SECONDS} s"

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace sumwick {
 
@@ -22,6 +26,37 @@ public:
             return 13;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+    // Fusion keeps each button face it draws in the pixmap cache under a name made from
+    // the palette's cache key, and Qt 6.4 holds on to every such name for good, even once
+    // the face itself is gone. Each colour change of Start gives the button a palette with
+    // a new key, so a name would pile up at every lap; drawing through the first palette
+    // seen with the same colours keeps the names to one per colour.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (element != PE_PanelButtonCommand || !button) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionButton known(*button);
+        known.palette = firstAlike(button->palette);
+        QProxyStyle::drawPrimitive(element, &known, painter, widget);
+    }
+
+private:
+    QPalette firstAlike(const QPalette &palette) const
+    {
+        auto alike = std::find(m_palettes.cbegin(), m_palettes.cend(), palette);
+        if (alike == m_palettes.cend())
+            alike = m_palettes.insert(alike, palette);
+        QPalette first = *alike;
+        first.setCurrentColorGroup(palette.currentColorGroup());
+        return first;
+    }
+
+    mutable std::vector<QPalette> m_palettes;
 };
 
 } // namespace

@@ -140,6 +140,10 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
     connect(m_start, &QPushButton::clicked, m_lapTimer, &LapTimer::start);
     connect(findChild<QPushButton *>(QStringLiteral("cmdtimereset")), &QPushButton::clicked,
             m_lapTimer, &LapTimer::cancel);
+    // A line edit keeps every edit for undo, without end; forgetting them once the user
+    // is done with the box keeps a day of typed minutes from piling up.
+    connect(m_minutes, &QLineEdit::editingFinished, m_minutes,
+            [minutes = m_minutes] { minutes->setText(minutes->text()); });
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -2,6 +2,7 @@
 // the model. SUMWICK_MONKEY_SEED and SUMWICK_MONKEY_EVENTS replay or lengthen a run.
 
 #include "../window/windowtest.h"
+#include "bench/figures.h"
 #include "laptimer/laptimer.h"
 #include "model.h"
 
@@ -91,6 +92,10 @@ public:
 
     QString report() const;
     QString summary() const;
+    // A row of the bench table: resident memory at the end against that after the
+    // first events, once they have filled the caches.
+    void printMemoryRow() const;
+    static constexpr quint64 memoryFrom = 10000;
 
 private:
     struct Page
@@ -172,6 +177,7 @@ private:
     std::deque<QString> m_recent;
     QStringList m_faults;
     int m_wrongBoxes = 0, m_timeOuts = 0, m_nestedBoxes = 0, m_fresh100 = 0;
+    long m_residentFromKiB = 0;
 };
 
 Monkey::Monkey(quint64 seed) : m_random(seed), m_seed(seed)
@@ -229,6 +235,8 @@ bool Monkey::run(quint64 events)
             while (!act()) {
             }
         check(); // at event 0 the problems the window opens with
+        if (m_event == memoryFrom)
+            m_residentFromKiB = bench::residentKiB();
         if (!m_faults.isEmpty() || m_event == events)
             return m_faults.isEmpty();
         ++m_event;
@@ -627,6 +635,20 @@ QString Monkey::report() const
     return lines.join('\n');
 }
 
+void Monkey::printMemoryRow() const
+{
+    const double fromKiB = double(m_residentFromKiB);
+    const double endKiB = double(bench::residentKiB());
+    const auto events = [](quint64 count) { return QLocale(QLocale::English).toString(count); };
+    bench::printRow(QString("memory, monkey, %1 to %2 events")
+                        .arg(events(memoryFrom), events(m_event))
+                        .toStdString(),
+                    bench::withUnit(endKiB / 1024, 1, "MiB") + ", " +
+                        (endKiB < fromKiB ? "" : "+") + bench::withUnit(endKiB - fromKiB, 0, "KiB"),
+                    bench::withUnit(fromKiB / 1024, 1, "MiB"), endKiB / fromKiB, "within 2 MiB",
+                    bench::verdict(std::abs(endKiB - fromKiB) <= 2048));
+}
+
 QString Monkey::summary() const
 {
     return QString("monkey: %1 \"Wrong!\", %2 \"Time's up!\" (%3 over another box), "
@@ -650,4 +672,6 @@ TEST(Monkey, RandomUseKeepsEveryRule)
     Monkey monkey(seed);
     ASSERT_TRUE(monkey.run(events)) << monkey.report().toStdString();
     std::cout << monkey.summary().toStdString() << std::endl;
+    if (events > Monkey::memoryFrom)
+        monkey.printMemoryRow();
 }

@@ -60,6 +60,26 @@ TEST_F(KeyboardTest, DigitsTypedInTheMinutesBoxStayThere)
     EXPECT_TRUE(boxes.seen.empty());
 }
 
+// Undo keeps every edit; over a day of typed minutes that would be memory without end.
+TEST_F(KeyboardTest, TheMinutesBoxUndoesUntilTheUserLeavesIt)
+{
+    auto *minutes = find<QLineEdit>("txttime");
+    minutes->setFocus();
+    press(window, Qt::Key_A, Qt::ControlModifier);
+    press(window, Qt::Key_2);
+    press(window, Qt::Key_5);
+    EXPECT_TRUE(minutes->isUndoAvailable());
+    press(window, Qt::Key_Tab);
+    ASSERT_FALSE(minutes->hasFocus());
+    EXPECT_EQ(minutes->text(), "25");
+    EXPECT_FALSE(minutes->isUndoAvailable());
+
+    minutes->setFocus();
+    press(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(minutes->text(), "25");
+    EXPECT_EQ(scores(), QStringList({"0/0", "0/0", "0/0"}));
+}
+
 TEST_F(KeyboardTest, OtherKeysAnswerNothing)
 {
     for (const auto &[key, modifiers] :
