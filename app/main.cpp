@@ -1,12 +1,22 @@
+#include "app/display.h"
 #include "window/application.h"
 #include "window/frmcalc.h"
 #include "window/translations.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <memory>
+
 int main(int argc, char *argv[])
 {
+    if (const QString missing = sumwick::missingDisplay(); !missing.isEmpty()) {
+        std::fprintf(stderr, "sumwick: cannot open the window: %s\n", qPrintable(missing));
+        return 1;
+    }
+    auto guard = std::make_unique<sumwick::PlatformFailureGuard>();
     QApplication app(argc, argv);
+    guard.reset();
     sumwick::configureApplication();
     const sumwick::Translations translations;
 

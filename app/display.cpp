@@ -1,0 +1,91 @@
+#include "app/display.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace sumwick {
+
+namespace {
+
+QString variable(const char *name)
+{
+    return qEnvironmentVariable(name);
+}
+
+bool waylandSocketExists()
+{
+    // The client library's own default, when the variable is not set.
+    QString socket = variable("WAYLAND_DISPLAY");
+    if (socket.isEmpty())
+        socket = QStringLiteral("wayland-0");
+    if (QDir::isAbsolutePath(socket))
+        return QFileInfo::exists(socket);
+    const QString runtime = variable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QLatin1Char('/') + socket);
+}
+
+// The context's strings are literals in Qt's code, so they outlive the wait.
+struct HeldMessage
+{
+    QtMsgType type;
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+QList<HeldMessage> heldMessages;
+
+// Held back until the platform is up: should it fail, the one line says what matters.
+void holdUntilPlatformStarts(QtMsgType type, const QMessageLogContext &context,
+                             const QString &message)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.append(
+            {type, context.file, context.line, context.function, context.category, message});
+        return;
+    }
+    const QString why = heldMessages.isEmpty() ? message.section(QLatin1Char('.'), 0, 0)
+                                               : heldMessages.first().text;
+    std::fprintf(stderr, "sumwick: cannot open the window: %s\n", qPrintable(why.trimmed()));
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+QString missingDisplay()
+{
+    const QString platform = variable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0);
+    const bool x11 = !variable("DISPLAY").isEmpty();
+    if (platform.startsWith(QLatin1String("xcb")) && !x11)
+        return QStringLiteral("no X display (DISPLAY is not set)");
+    if (platform.startsWith(QLatin1String("wayland")) && !waylandSocketExists())
+        return QStringLiteral("no Wayland display (no socket named by WAYLAND_DISPLAY "
+                              "in XDG_RUNTIME_DIR)");
+    if (platform.isEmpty() && !x11 && !waylandSocketExists())
+        return QStringLiteral("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    return {};
+}
+
+PlatformFailureGuard::PlatformFailureGuard()
+{
+    previousHandler = qInstallMessageHandler(&holdUntilPlatformStarts);
+}
+
+PlatformFailureGuard::~PlatformFailureGuard()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &held : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(held.file, held.line, held.function, held.category);
+        previousHandler(held.type, context, held.text);
+    }
+}
+
+} // namespace sumwick

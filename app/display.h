@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace sumwick {
+
+// Why Qt could not open a window here, in one line; empty where it may. Reads the
+// platform Qt is asked for and the variables that name its display.
+QString missingDisplay();
+
+// For as long as it lives, a platform that fails to start ends the program with one
+// line on standard error and exit status 1, instead of Qt's page of advice on
+// platform plugins and an abort. Meant to span the QApplication's construction.
+class PlatformFailureGuard
+{
+public:
+    PlatformFailureGuard();
+    ~PlatformFailureGuard();
+
+    PlatformFailureGuard(const PlatformFailureGuard &) = delete;
+    PlatformFailureGuard &operator=(const PlatformFailureGuard &) = delete;
+};
+
+} // namespace sumwick
