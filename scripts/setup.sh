@@ -9,6 +9,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev fonts-liberation
     xvfb xdotool imagemagick
+    at-spi2-core python3-pyatspi dbus
     desktop-file-utils appstream
     valgrind clang-14 libclang-rt-14-dev
     time xauth
