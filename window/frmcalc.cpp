@@ -197,7 +197,7 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
     ProblemAnnouncer::ProblemLabels problem{controls.leftOperand, operatorSign,
                                             controls.rightOperand};
     std::copy(controls.tiles.begin(), controls.tiles.end(), problem.tiles.begin());
-    m_announcer->addPage(m_tabs->indexOf(page), problem);
+    m_announcer->addPage(static_cast<int>(drill), problem);
 }
 
 void frmcalc::buildOptions(QWidget *page)

@@ -58,7 +58,8 @@ void ProblemAnnouncer::putIntoWords(int index)
     const QString words = problemInWords(m_pages.at(index));
     QTabBar *bar = m_tabs->tabBar();
     bar->setAccessibleTabName(
-        index, tr("%1. %2", "page caption, then its problem in words").arg(bar->tabText(index), words));
+        index,
+        tr("%1. %2", "page caption, then its problem in words").arg(bar->tabText(index), words));
     const QList<QWidget *> controls = m_tabs->widget(index)->findChildren<QWidget *>();
     for (QWidget *control : controls)
         if (control->focusPolicy() & Qt::TabFocus)

@@ -31,7 +31,7 @@ public:
 
     explicit ProblemAnnouncer(QTabWidget *tabs);
 
-    // The page at `index` of the tab control, from the first page on.
+    // The page at `index` of the tab control, counted from 0.
     void addPage(int index, const ProblemLabels &labels);
 
     // A drill has written part of a new problem on the page at `index`; it is put

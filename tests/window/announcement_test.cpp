@@ -58,7 +58,9 @@ int rightKey(const QString &announcement)
     const int left = match.captured(1).toInt();
     const int right = match.captured(3).toInt();
     const QString sign = match.captured(2);
-    const int result = sign == "plus" ? left + right : sign == "minus" ? left - right : left * right;
+    const int result = sign == "plus"    ? left + right
+                       : sign == "minus" ? left - right
+                                         : left * right;
     static const QRegularExpression answer(R"((\d): (-?\d+))");
     for (const QRegularExpressionMatch &each : answer.globalMatch(match.captured(4)))
         if (each.captured(2).toInt() == result)
@@ -76,7 +78,8 @@ protected:
         // The bridge to the screen reader's bus turns it on once it has connected.
         for (QDeadlineTimer deadline(10000); !QAccessible::isActive() && !deadline.hasExpired();)
             QTest::qWait(20);
-        ASSERT_TRUE(QAccessible::isActive()) << "accessibility is off: run on the accessibility bus";
+        ASSERT_TRUE(QAccessible::isActive())
+            << "accessibility is off: run on the accessibility bus";
         m_previous = QAccessible::installUpdateHandler(&record);
         heard.clear();
         tabs = find<QTabWidget>("SSTab1");
