@@ -135,8 +135,8 @@ def main():
         def on_top():
             return next(page for page in pages if page.showing())
 
-        def press(keys, expect_after):
-            start = len(listener.heard)
+        def press(keys, expect_after, start=None):
+            start = len(listener.heard) if start is None else start
             subprocess.run(["xdotool", "windowfocus", "--sync", window[0], *keys],
                            check=True, timeout=WAIT)
             heard = lambda: any(on_top().problem() in said for said in listener.heard[start:])
@@ -145,7 +145,8 @@ def main():
                      f"heard {listener.heard[start:]}")
             print(f"after {expect_after}: heard \"{on_top().problem()}\"")
 
-        press([], "start-up")  # the window takes the focus, and its tab bar is heard
+        # The window takes the focus, and its tab bar is heard, now or when it was mapped.
+        press([], "start-up", start=0)
         for step in ["answer"] * 3 + ["ctrl+Tab"] + ["answer"] * 2 + ["ctrl+Tab"] + ["answer"] * 2:
             if step == "answer":
                 press(["key", str(on_top().right_key())], "a right answer")
