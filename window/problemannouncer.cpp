@@ -37,8 +37,8 @@ void ProblemAnnouncer::problemChanged(int index)
 
 QString ProblemAnnouncer::problemInWords(const ProblemLabels &labels)
 {
-    return tr("%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8",
-              "left operand, operator in words, right operand, then each answer after its key")
+    //: Left operand, operator in words, right operand, then each answer after its key.
+    return tr("%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8")
         .arg(labels.leftOperand->text(), spokenOperator(labels.operatorSign->text()),
              labels.rightOperand->text(), labels.tiles[0]->text(), labels.tiles[1]->text(),
              labels.tiles[2]->text(), labels.tiles[3]->text(), labels.tiles[4]->text());
@@ -57,9 +57,9 @@ void ProblemAnnouncer::putIntoWords(int index)
 {
     const QString words = problemInWords(m_pages.at(index));
     QTabBar *bar = m_tabs->tabBar();
-    bar->setAccessibleTabName(
-        index,
-        tr("%1. %2", "page caption, then its problem in words").arg(bar->tabText(index), words));
+    //: A page's tab, as a screen reader names it: the caption, then the page's problem.
+    const QString tabName = tr("%1. %2").arg(bar->tabText(index), words);
+    bar->setAccessibleTabName(index, tabName);
     const QList<QWidget *> controls = m_tabs->widget(index)->findChildren<QWidget *>();
     for (QWidget *control : controls)
         if (control->focusPolicy() & Qt::TabFocus)
