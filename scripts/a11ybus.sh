@@ -5,8 +5,8 @@
 
 a11y_launcher=/usr/libexec/at-spi-bus-launcher
 
-# Starts both buses and exports DBUS_SESSION_BUS_ADDRESS; waits until the
-# accessibility bus answers, 10 s at most.
+# Starts both buses, exports DBUS_SESSION_BUS_ADDRESS and makes Qt programs started
+# afterwards speak on the accessibility bus; waits until it answers, 10 s at most.
 start_a11y_bus()
 {
     local address= _
@@ -32,7 +32,8 @@ start_a11y_bus()
     a11y_launcher_pid=$!
     for _ in $(seq 100); do
         dbus-send --session --reply-timeout=1000 --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1 && return 0
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 &&
+            export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 && return 0
         kill -0 "$a11y_launcher_pid" 2>/dev/null || break
         sleep 0.1
     done

@@ -10,6 +10,7 @@ packages=(
     qt6-base-dev fonts-liberation
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     xvfb xdotool imagemagick
+    at-spi2-core python3-pyatspi dbus
     desktop-file-utils appstream
     valgrind clang-14 libclang-rt-14-dev
     time xauth

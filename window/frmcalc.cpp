@@ -1,6 +1,7 @@
 #include "window/frmcalc.h"
 #include "window/answertile.h"
 #include "window/deferredicon.h"
+#include "window/problemannouncer.h"
 #include "window/spoken.h"
 #include "window/tabcontrol.h"
 #include "window/twips.h"
@@ -108,6 +109,7 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->setGeometry(twipsRect(90, 90, 3660, 4200));
     m_focusOrder.emplace_back(0, m_tabs);
+    m_announcer = new ProblemAnnouncer(m_tabs);
 
     static const PageLayout pages[] = {
         {QT_TR_NOOP("Add"), "", "cmdreset", 12, "fraansw", "+", twipsRect(405, 547, 795, 360),
@@ -210,6 +212,11 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
     }
     // The centre tile sits under the corner tiles where they overlap.
     controls.tiles[2]->lower();
+
+    ProblemAnnouncer::ProblemLabels problem{controls.leftOperand, operatorSign,
+                                            controls.rightOperand};
+    std::copy(controls.tiles.begin(), controls.tiles.end(), problem.tiles.begin());
+    m_announcer->addPage(static_cast<int>(drill), problem);
 }
 
 void frmcalc::buildOptions(QWidget *page)
@@ -333,6 +340,8 @@ void frmcalc::setText(Drill drill, Slot slot, std::string_view text)
     target->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     if (slot == Slot::score)
         target->setAccessibleName(spokenScore(target->text()));
+    else
+        m_announcer->problemChanged(static_cast<int>(drill));
     // Operands and scores size themselves to their text, growing to the right.
     if (!qobject_cast<AnswerTile *>(target))
         target->adjustSize();

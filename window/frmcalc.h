@@ -16,6 +16,7 @@ class QRadioButton;
 namespace sumwick {
 
 class AnswerTile;
+class ProblemAnnouncer;
 class TabControl;
 
 // The program's one window: the three drill pages and the lap-timer strip.
@@ -59,6 +60,7 @@ private:
     QLabel *label(Drill drill, Slot slot) const;
 
     TabControl *m_tabs = nullptr;
+    ProblemAnnouncer *m_announcer = nullptr;
     std::array<DrillPage, 3> m_pages;
     std::array<QRadioButton *, 9> m_tableOptions{};
     QLineEdit *m_minutes = nullptr;
