@@ -56,11 +56,13 @@ def alive():
 
 
 def find(node, role, name=None):
-    """The first descendant, depth first, with the role and, if given, the name."""
+    """The first descendant, depth first, with the role and, if given, the name or a
+    name that starts with it as a sentence, as a tab's caption comes before its problem."""
     for child in node:
         if child is None:
             continue
-        if child.getRoleName() == role and (name is None or child.name == name):
+        named = name is None or child.name == name or child.name.startswith(name + ". ")
+        if child.getRoleName() == role and named:
             return child
         found = find(child, role, name)
         if found is not None:
