@@ -313,8 +313,9 @@ void frmcalc::showMessage(const QString &text, QMessageBox::Icon icon)
     // icon and buttons, needs more room than that to show the title whole. The box lays
     // its parts out on a grid; a row of its own under them keeps them in place.
     constexpr int titleBarWidth = 200;
-    auto *grid = static_cast<QGridLayout *>(box.layout());
-    grid->addItem(new QSpacerItem(titleBarWidth, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth, 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     box.exec();
 }
 
