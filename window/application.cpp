@@ -1,9 +1,8 @@
 #include "window/application.h"
+#include "window/png.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QImageReader>
-#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
 #include <qdrawutil.h>
@@ -53,19 +52,16 @@ public:
 
 private:
     // Fusion draws a group box's frame from a PNG of its own but reads it as an image of
-    // any format, which first loads every image-format plugin, SVG's with its library:
-    // about a tenth of the time to the first paint. Read as the PNG it is, the same image
-    // goes where Fusion in Qt 6.4 puts it; other versions are left to Fusion.
+    // any format: about a tenth of the time to the first paint goes on loading the image
+    // plugins. Read as the PNG it is, the same image goes where Fusion in Qt 6.4 puts it;
+    // other versions are left to Fusion.
     bool drawGroupBoxFrame(const QStyleOption *option, QPainter *painter,
                            const QWidget *widget) const
     {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
         if (m_groupBoxFrame.isNull()) {
-            QImageReader reader(
-                QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
-                "png");
-            reader.setAutoDetectImageFormat(false);
-            m_groupBoxFrame = QPixmap::fromImage(reader.read());
+            m_groupBoxFrame = readPng(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
             if (m_groupBoxFrame.isNull())
                 return false;
         }
