@@ -1,8 +1,11 @@
 #include "window/application.h"
+#include "window/png.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <vector>
@@ -35,6 +38,8 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
+        if (element == PE_FrameGroupBox && drawGroupBoxFrame(option, painter, widget))
+            return;
         const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
         if (element != PE_PanelButtonCommand || !button) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -46,6 +51,37 @@ public:
     }
 
 private:
+    // Fusion draws a group box's frame from a PNG of its own but reads it as an image of
+    // any format: about a tenth of the time to the first paint goes on loading the image
+    // plugins. Read as the PNG it is, the same image goes where Fusion in Qt 6.4 puts it;
+    // other versions are left to Fusion.
+    bool drawGroupBoxFrame(const QStyleOption *option, QPainter *painter,
+                           const QWidget *widget) const
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+        if (m_groupBoxFrame.isNull()) {
+            m_groupBoxFrame = readPng(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+            if (m_groupBoxFrame.isNull())
+                return false;
+        }
+        // Fusion leaves room for the title, or for a check box, above the frame.
+        int top = 3;
+        const auto *box = qobject_cast<const QGroupBox *>(widget);
+        if (!box || box->isCheckable() || !box->title().isEmpty())
+            top += std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
+                            option->fontMetrics.height());
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                          m_groupBoxFrame);
+        return true;
+#else
+        Q_UNUSED(option);
+        Q_UNUSED(painter);
+        Q_UNUSED(widget);
+        return false;
+#endif
+    }
+
     QPalette firstAlike(const QPalette &palette) const
     {
         auto alike = std::find(m_palettes.cbegin(), m_palettes.cend(), palette);
@@ -57,6 +93,7 @@ private:
     }
 
     mutable std::vector<QPalette> m_palettes;
+    mutable QPixmap m_groupBoxFrame;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "window/frmcalc.h"
 #include "window/answertile.h"
 #include "window/deferredicon.h"
+#include "window/png.h"
 #include "window/problemannouncer.h"
 #include "window/spoken.h"
 #include "window/tabcontrol.h"
@@ -99,7 +100,7 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
     setWindowIcon(deferredIcon([] {
         QIcon icon;
         for (int size : {32, 48, 64, 128, 256})
-            icon.addFile(QStringLiteral(":/icons/sumwick-%1.png").arg(size), QSize(size, size));
+            icon.addPixmap(readPng(QStringLiteral(":/icons/sumwick-%1.png").arg(size)));
         return icon;
     }));
     setFont(arial(8.25, false));

@@ -1,0 +1,14 @@
+#include "window/png.h"
+
+#include <QImageReader>
+
+namespace sumwick {
+
+QPixmap readPng(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace sumwick
