@@ -3,6 +3,8 @@
 # Source this file, call start_a11y_bus, and call stop_a11y_bus from the caller's own
 # EXIT trap. Needs dbus-daemon and at-spi2-core.
 
+source "$(dirname "${BASH_SOURCE[0]}")/ready.sh"
+
 a11y_launcher=/usr/libexec/at-spi-bus-launcher
 
 # Starts both buses, exports DBUS_SESSION_BUS_ADDRESS and makes Qt programs started
@@ -18,12 +20,8 @@ start_a11y_bus()
     mkfifo "$a11y_dir/address"
     dbus-daemon --session --nofork --print-address=3 3>"$a11y_dir/address" >"$a11y_dir/session.log" 2>&1 &
     session_bus_pid=$!
-    read -r -t 10 address <"$a11y_dir/address" || true
-    if [ -z "$address" ]; then
-        cat "$a11y_dir/session.log" >&2
-        echo "the D-Bus session bus did not start" >&2
-        return 1
-    fi
+    address=$(ready_line "$a11y_dir/address" 10 "$a11y_dir/session.log" \
+        "the D-Bus session bus") || return 1
     export DBUS_SESSION_BUS_ADDRESS=$address
     # The launcher puts its socket in the runtime folder, or in the home folder without
     # one: a folder of its own keeps runs side by side apart.

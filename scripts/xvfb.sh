@@ -2,6 +2,8 @@
 # manager. Source this file and call stop_xvfb from the caller's own EXIT trap. Needs
 # Xvfb, xdotool and xprop; openbox for start_openbox.
 
+source "$(dirname "${BASH_SOURCE[0]}")/ready.sh"
+
 # Starts Xvfb on a free display and exports DISPLAY.
 start_xvfb()
 {
@@ -13,12 +15,7 @@ start_xvfb()
     Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$xvfb_dir/display" \
         2>"$xvfb_dir/log" &
     xvfb_pid=$!
-    read -r -t 30 display <"$xvfb_dir/display" || true
-    if [ -z "$display" ]; then
-        cat "$xvfb_dir/log" >&2
-        echo "Xvfb did not start" >&2
-        return 1
-    fi
+    display=$(ready_line "$xvfb_dir/display" 30 "$xvfb_dir/log" Xvfb) || return 1
     export DISPLAY=":$display"
 }
 
