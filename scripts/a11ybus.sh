@@ -11,7 +11,7 @@ a11y_launcher=/usr/libexec/at-spi-bus-launcher
 # afterwards speak on the accessibility bus; waits until it answers, 10 s at most.
 start_a11y_bus()
 {
-    local address= _
+    local address=
     if ! command -v dbus-daemon >/dev/null || [ ! -x "$a11y_launcher" ]; then
         echo "the accessibility bus needs dbus-daemon and at-spi2-core: run scripts/setup.sh" >&2
         return 1
@@ -28,16 +28,15 @@ start_a11y_bus()
     XDG_RUNTIME_DIR=$a11y_dir "$a11y_launcher" --launch-immediately --a11y=1 \
         >"$a11y_dir/launcher.log" 2>&1 &
     a11y_launcher_pid=$!
-    for _ in $(seq 100); do
-        dbus-send --session --reply-timeout=1000 --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1 &&
-            export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 && return 0
-        kill -0 "$a11y_launcher_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    cat "$a11y_dir/launcher.log" >&2
-    echo "the accessibility bus did not answer within 10 s" >&2
-    return 1
+    await_ready "$a11y_launcher_pid" "$a11y_dir/launcher.log" "the accessibility bus" \
+        a11y_bus_answers || return 1
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+a11y_bus_answers()
+{
+    dbus-send --session --reply-timeout=1000 --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
 
 # Ends the accessibility bus's daemon, which its launcher started and reaps, then the

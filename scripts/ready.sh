@@ -14,3 +14,20 @@ ready_line()
     fi
     printf '%s\n' "$line"
 }
+
+# Runs the command after the first three arguments every tenth of a second until it
+# succeeds, 10 s at most, while the server with process id $1 runs; otherwise shows
+# the server's log $2 and says that $3 is not ready.
+await_ready()
+{
+    local pid=$1 log=$2 what=$3 _
+    shift 3
+    for _ in $(seq 100); do
+        "$@" && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    cat "$log" >&2
+    echo "$what was not ready within 10 s" >&2
+    return 1
+}

@@ -29,15 +29,12 @@ start_openbox()
     fi
     openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$xvfb_dir/openbox.log" 2>&1 &
     wm_pid=$!
-    local _
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        kill -0 "$wm_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    cat "$xvfb_dir/openbox.log" >&2
-    echo "openbox did not start managing the screen within 10 s" >&2
-    return 1
+    await_ready "$wm_pid" "$xvfb_dir/openbox.log" openbox window_manager_runs
+}
+
+window_manager_runs()
+{
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # Ends the program, the window manager and the server and waits for each, so that no
