@@ -56,7 +56,7 @@
     <message>
         <source>Test Your %1</source>
         <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
-        <translation>%1 – Allenati con i calcoli</translation>
+        <translation>%1: calcola!</translation>
     </message>
     <message>
         <source>Add</source>

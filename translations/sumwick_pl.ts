@@ -58,7 +58,7 @@
     <message>
         <source>Test Your %1</source>
         <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
-        <translation>%1 – ćwicz liczenie</translation>
+        <translation>%1: liczymy!</translation>
     </message>
     <message>
         <source>Add</source>

@@ -56,7 +56,7 @@
     <message>
         <source>Test Your %1</source>
         <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
-        <translation>%1 – Pratique as contas</translation>
+        <translation>%1: calcule!</translation>
     </message>
     <message>
         <source>Add</source>

@@ -105,6 +105,18 @@ TEST_P(LanguageTest, EveryTextFitsItsControl)
         EXPECT_LE(tabs->fontMetrics().horizontalAdvance(tabs->tabText(index)) + padding,
                   tabs->tabRect(index).width())
             << tabs->tabText(index).toStdString();
+
+    // A window manager's title bar over the window's width has room for about the
+    // English caption, and may draw it in bold.
+    const QString english = languages().front().caption;
+    for (const bool bold : {false, true}) {
+        QFont font = window.font();
+        font.setBold(bold);
+        const QFontMetrics metrics(font);
+        EXPECT_LE(metrics.horizontalAdvance(window.windowTitle()),
+                  metrics.horizontalAdvance(english))
+            << window.windowTitle().toStdString() << (bold ? ", bold" : "");
+    }
 }
 
 TEST_P(LanguageTest, DrillsAndLapTimerWorkInTheLanguage)
