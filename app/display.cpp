@@ -12,20 +12,15 @@ namespace sumwick {
 
 namespace {
 
-QString variable(const char *name)
-{
-    return qEnvironmentVariable(name);
-}
-
 bool waylandSocketExists()
 {
     // The client library's own default, when the variable is not set.
-    QString socket = variable("WAYLAND_DISPLAY");
+    QString socket = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (socket.isEmpty())
         socket = QStringLiteral("wayland-0");
     if (QDir::isAbsolutePath(socket))
         return QFileInfo::exists(socket);
-    const QString runtime = variable("XDG_RUNTIME_DIR");
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo::exists(runtime + QLatin1Char('/') + socket);
 }
 
@@ -62,8 +57,9 @@ void holdUntilPlatformStarts(QtMsgType type, const QMessageLogContext &context,
 
 QString missingDisplay()
 {
-    const QString platform = variable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0);
-    const bool x11 = !variable("DISPLAY").isEmpty();
+    const QString platform =
+        qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0);
+    const bool x11 = !qEnvironmentVariable("DISPLAY").isEmpty();
     if (platform.startsWith(QLatin1String("xcb")) && !x11)
         return QStringLiteral("no X display (DISPLAY is not set)");
     if (platform.startsWith(QLatin1String("wayland")) && !waylandSocketExists())

@@ -30,16 +30,16 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
-    // Fusion keeps each button face it draws in the pixmap cache under a name made from
-    // the palette's cache key, and Qt 6.4 holds on to every such name for good, even once
-    // the face itself is gone. Each colour change of Start gives the button a palette with
-    // a new key, so a name would pile up at every lap; drawing through the first palette
-    // seen with the same colours keeps the names to one per colour.
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
         if (element == PE_FrameGroupBox && drawGroupBoxFrame(option, painter, widget))
             return;
+        // Fusion keeps each button face it draws in the pixmap cache under a name made
+        // from the palette's cache key, and Qt 6.4 holds on to every such name for good,
+        // even once the face itself is gone. Each colour change of Start gives the button
+        // a palette with a new key, so a name would pile up at every lap; drawing through
+        // the first palette seen with the same colours keeps the names to one per colour.
         const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
         if (element != PE_PanelButtonCommand || !button) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);

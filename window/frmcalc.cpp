@@ -2,7 +2,6 @@
 #include "window/answertile.h"
 #include "window/deferredicon.h"
 #include "window/png.h"
-#include "window/problemannouncer.h"
 #include "window/spoken.h"
 #include "window/tabcontrol.h"
 #include "window/twips.h"
@@ -162,6 +161,7 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
     const QFont scoreFont = arial(14.25, true);
     const QFont tileFont = arial(24, true);
     DrillPage &controls = m_pages[static_cast<std::size_t>(drill)];
+    ProblemAnnouncer::ProblemLabels &problem = controls.problem;
 
     auto placeLabel = [&](int number, const QString &text, const QRect &place, const QFont &font) {
         QLabel *label = makeLabel(page, prefix + QString::number(number), text);
@@ -173,13 +173,13 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
     controls.score = placeLabel(9, QString(), layout.score, scoreFont);
     controls.score->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setText(drill, Slot::score, "0/0"); // as the drills write it, spoken name and all
-    controls.leftOperand = placeLabel(1, QStringLiteral("0"), layout.leftOperand, operandFont);
-    QLabel *operatorSign = placeLabel(2, QString::fromLatin1(layout.operatorText),
+    problem.leftOperand = placeLabel(1, QStringLiteral("0"), layout.leftOperand, operandFont);
+    problem.operatorSign = placeLabel(2, QString::fromLatin1(layout.operatorText),
                                       layout.operatorSign, operandFont);
-    operatorSign->setAccessibleName(spokenOperator(operatorSign->text()));
-    controls.rightOperand = placeLabel(3, QStringLiteral("0"), layout.rightOperand, operandFont);
-    for (QLabel *autoSized : {controls.score, controls.leftOperand, operatorSign,
-                              controls.rightOperand})
+    problem.operatorSign->setAccessibleName(spokenOperator(problem.operatorSign->text()));
+    problem.rightOperand = placeLabel(3, QStringLiteral("0"), layout.rightOperand, operandFont);
+    for (QLabel *autoSized : {controls.score, problem.leftOperand, problem.operatorSign,
+                              problem.rightOperand})
         autoSized->adjustSize();
 
     QPushButton *reset =
@@ -205,18 +205,15 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
         tile->setFont(tileFont);
         tile->setAnswerKey(position);
         tile->setGeometry(tilePlaces[static_cast<std::size_t>(position - 1)]);
-        controls.tiles[static_cast<std::size_t>(position - 1)] = tile;
+        problem.tiles[static_cast<std::size_t>(position - 1)] = tile;
         connect(tile, &AnswerTile::clicked, this,
                 [this, answer = answerDrill[static_cast<std::size_t>(drill)], position] {
                     (m_drills.*answer)(position);
                 });
     }
     // The centre tile sits under the corner tiles where they overlap.
-    controls.tiles[2]->lower();
+    problem.tiles[2]->lower();
 
-    ProblemAnnouncer::ProblemLabels problem{controls.leftOperand, operatorSign,
-                                            controls.rightOperand};
-    std::copy(controls.tiles.begin(), controls.tiles.end(), problem.tiles.begin());
     m_announcer->addPage(static_cast<int>(drill), problem);
 }
 
@@ -325,15 +322,15 @@ QLabel *frmcalc::label(Drill drill, Slot slot) const
     const DrillPage &page = m_pages[static_cast<std::size_t>(drill)];
     switch (slot) {
     case Slot::leftOperand:
-        return page.leftOperand;
+        return page.problem.leftOperand;
     case Slot::rightOperand:
-        return page.rightOperand;
+        return page.problem.rightOperand;
     case Slot::score:
         return page.score;
     default:
         break;
     }
-    return page.tiles[static_cast<std::size_t>(slot) - static_cast<std::size_t>(Slot::tile1)];
+    return page.problem.tiles[static_cast<std::size_t>(slot) - static_cast<std::size_t>(Slot::tile1)];
 }
 
 void frmcalc::setText(Drill drill, Slot slot, std::string_view text)

@@ -2,6 +2,7 @@
 
 #include "engine/drills.h"
 #include "laptimer/laptimer.h"
+#include "window/problemannouncer.h"
 
 #include <QMessageBox>
 #include <QWidget>
@@ -16,7 +17,6 @@ class QRadioButton;
 namespace sumwick {
 
 class AnswerTile;
-class ProblemAnnouncer;
 class TabControl;
 
 // The program's one window: the three drill pages and the lap-timer strip.
@@ -31,10 +31,8 @@ public:
 private:
     struct DrillPage
     {
-        QLabel *leftOperand = nullptr;
-        QLabel *rightOperand = nullptr;
+        ProblemAnnouncer::ProblemLabels problem;
         QLabel *score = nullptr;
-        std::array<AnswerTile *, 5> tiles{};
     };
     struct PageLayout;
 
