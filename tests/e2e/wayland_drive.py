@@ -17,6 +17,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 out = sys.argv[-1]
 program_pid = int(sys.argv[2]) if sys.argv[1] == "drive" else 0
@@ -174,18 +175,27 @@ def wrong_opens_modal_box(application):
     print(f'"Wrong!" opened as a modal box, with score "{counted}", and closed on OK')
 
 
-def find_box(application):
+def windows(application):
+    """The application's top-level windows as (window, role, name), skipping one that
+    closed between being listed and being read, as a box does when its OK is pressed."""
     for window in application:
-        if window is not None and window.getRoleName() == "alert" and window.name == "Sumwick":
-            return window
-    return None
+        try:
+            if window is not None:
+                yield window, window.getRoleName(), window.name
+        except GLib.GError:
+            continue
+
+
+def find_box(application):
+    return next((window for window, role, name in windows(application)
+                 if role == "alert" and name == "Sumwick"), None)
 
 
 def main():
     desktop_grey = grey_pixels(os.path.join(out, "desktop.png"))
     application = wait_for("Sumwick on the accessibility bus", sumwick, seconds=30)
     wait_for('window "Test Your Sumwick"', lambda: find_box(application) is None
-             and any(window.name == "Test Your Sumwick" for window in application))
+             and any(name == "Test Your Sumwick" for _, _, name in windows(application)))
     pages_painted(application, desktop_grey)
     wrong_opens_modal_box(application)
 
