@@ -13,8 +13,9 @@ namespace sumwick {
 
 ProblemAnnouncer::ProblemAnnouncer(QTabWidget *tabs) : QObject(tabs), m_tabs(tabs)
 {
+    // Qt names whatever gains the focus, and the tab when it is picked by key or click.
+    connect(qApp, &QApplication::focusChanged, this, [this] { m_focusOnTab = false; });
     QTabBar *bar = tabs->tabBar();
-    bar->installEventFilter(this);
     connect(bar, &QTabBar::currentChanged, this, [this, bar] { m_focusOnTab = bar->hasFocus(); });
 }
 
@@ -67,27 +68,22 @@ void ProblemAnnouncer::putIntoWords(int index)
 }
 
 // Screen readers speak the object the focus goes to, but Orca 43 with Qt 6.4 drops a
-// focus event for the object it already stands on, and the name and description
-// events as well. The tab bar has two: the bar, named by its current tab, and the tab
-// itself. The focus goes from the one Qt last named to the other.
+// focus event for the object it already stands on, one that another focus event
+// follows at once, and the name and description events. Qt reports the current tab as
+// focused wherever the focus is in the window, so each new problem sends the focus
+// either to the current tab or to the control that has it (the tab bar, named by its
+// current tab, or a control describing the problem), to the one last left.
 void ProblemAnnouncer::speakWhereFocusRests()
 {
     QTabBar *bar = m_tabs->tabBar();
-    if (QApplication::focusWidget() != bar)
+    QWidget *focus = QApplication::focusWidget();
+    if (focus != bar && !(focus && m_tabs->currentWidget()->isAncestorOf(focus)))
         return;
     m_focusOnTab = !m_focusOnTab;
-    QAccessibleEvent focus(bar, QAccessible::Focus);
+    QAccessibleEvent event(m_focusOnTab ? bar : focus, QAccessible::Focus);
     if (m_focusOnTab)
-        focus.setChild(bar->currentIndex());
-    QAccessible::updateAccessibility(&focus);
-}
-
-// Qt names the bar when it gains the focus, and the tab when it is picked by key.
-bool ProblemAnnouncer::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn)
-        m_focusOnTab = false;
-    return QObject::eventFilter(watched, event);
+        event.setChild(bar->currentIndex());
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace sumwick

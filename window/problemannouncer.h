@@ -14,7 +14,7 @@ namespace sumwick {
 
 // Puts each drill page's problem into words on whatever takes the keyboard focus on
 // the page: its tab, its Reset button, its options. A screen reader speaks them as
-// the focus arrives, and, on the tab bar, again when a new problem comes.
+// the focus arrives, and again when a new problem comes.
 class ProblemAnnouncer : public QObject
 {
     Q_OBJECT
@@ -42,9 +42,6 @@ public:
     // after its key.
     static QString problemInWords(const ProblemLabels &labels);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void announce();
     void putIntoWords(int index);
@@ -53,7 +50,7 @@ private:
     QTabWidget *m_tabs;
     QList<ProblemLabels> m_pages;
     QList<int> m_changed;
-    // Whether Qt's last focus event for the tab bar was for its current tab.
+    // Whether the last focus event went to the current tab rather than to what has the focus.
     bool m_focusOnTab = false;
 };
 

@@ -27,12 +27,15 @@ def fresh(accessible):
     return accessible
 
 
-def pump(until):
-    """Turns the event loop until `until()` holds or the wait runs out."""
+def pump(until, listener=None):
+    """Turns the event loop until `until()` holds or the wait runs out; what arrived
+    together reaches the listener together."""
     deadline = time.monotonic() + WAIT
     while time.monotonic() < deadline:
         while GLib.MainContext.default().iteration(False):
             pass
+        if listener is not None:
+            listener.settle()
         if until():
             return True
         time.sleep(0.02)
@@ -40,29 +43,39 @@ def pump(until):
 
 
 class Listener:
-    """Hears what Orca 43 speaks: a focus event for an object other than the one it
-    stands on, and a new name or description of that object when the event carries
-    the text itself."""
+    """Hears what Orca 43 speaks: a focus event for an object that says it is focused
+    and is other than the one it stands on, unless a focus event for another object
+    came right behind it, and a new name or description of that object when the event
+    carries the text itself."""
 
     def __init__(self):
         self.locus = None
         self.heard = []
+        self.arrived = []
         pyatspi.Registry.registerEventListener(
-            self.on_event,
+            self.arrived.append,
             "object:state-changed:focused",
             "object:property-change:accessible-name",
             "object:property-change:accessible-description",
         )
 
-    def on_event(self, event):
-        source = event.source
-        if event.type.startswith("object:state-changed:focused"):
-            if event.detail1 and source != self.locus:
-                self.locus = source
+    def settle(self):
+        arrived, self.arrived[:] = list(self.arrived), []
+        gained = [e for e in arrived if e.type.startswith("object:state-changed:focused")
+                  and e.detail1]
+        for event in arrived:
+            source = event.source
+            if event in gained:
+                later = gained[gained.index(event) + 1:]
+                if source == self.locus or any(e.source != source for e in later):
+                    continue
                 fresh(source)
-                self.heard.append(f"{source.name} {source.description}")
-        elif source == self.locus and isinstance(event.any_data, str) and event.any_data:
-            self.heard.append(event.any_data)
+                if source.getState().contains(pyatspi.STATE_FOCUSED):
+                    self.locus = source
+                    self.heard.append(f"{source.name} {source.description}")
+            elif (not event.type.startswith("object:state-changed")
+                  and source == self.locus and isinstance(event.any_data, str) and event.any_data):
+                self.heard.append(event.any_data)
 
 
 class Page:
@@ -140,14 +153,16 @@ def main():
             subprocess.run(["xdotool", "windowfocus", "--sync", window[0], *keys],
                            check=True, timeout=WAIT)
             heard = lambda: any(on_top().problem() in said for said in listener.heard[start:])
-            if not pump(heard):
+            if not pump(heard, listener):
                 fail(f"after {expect_after}, nothing heard held \"{on_top().problem()}\"; "
                      f"heard {listener.heard[start:]}")
             print(f"after {expect_after}: heard \"{on_top().problem()}\"")
 
         # The window takes the focus, and its tab bar is heard, now or when it was mapped.
         press([], "start-up", start=0)
-        for step in ["answer"] * 3 + ["ctrl+Tab"] + ["answer"] * 2 + ["ctrl+Tab"] + ["answer"] * 2:
+        # Tab takes the focus from the tab bar to the first page's Reset button.
+        steps = ["answer"] * 3 + ["Tab"] + ["answer"] * 3 + ["ctrl+Tab"] + ["answer"] * 2
+        for step in steps + ["ctrl+Tab"] + ["answer"] * 2:
             if step == "answer":
                 press(["key", str(on_top().right_key())], "a right answer")
             else:

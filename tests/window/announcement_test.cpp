@@ -253,3 +253,37 @@ TEST_F(AnnouncementTest, AfterWrongTheFocusIsBackOnTheSameProblem)
             EXPECT_EQ(name + " | ", problem);
     }
 }
+
+TEST_F(AnnouncementTest, ARightAnswerIsSpokenWhereTheFocusRestsOnAPageControl)
+{
+    const std::pair<int, const char *> controls[] = {
+        {0, "cmdreset"}, {1, "cmdresetsubtr"}, {2, "cmdmultiplyreset"}, {2, "opt4"}};
+    for (const auto &[page, name] : controls) {
+        tabs->setCurrentIndex(page);
+        QWidget *control = find(name);
+        control->setFocus();
+        // Screen readers stand on the control once the focus arrives; each new problem
+        // sends them to the other of the current tab and the control, never to both at
+        // once, since the later would drop the earlier. The keys stay with the control.
+        const std::pair<QObject *, int> onTab{tabs->tabBar(), page}, onControl{control, -1};
+        for (const auto &expected : {onTab, onControl, onTab}) {
+            const std::size_t from = heard.size();
+            press(Qt::Key_0 + rightKey(spokenAtFocus().section(" | ", 1)));
+            for (int turn = 0; turn < 3; ++turn)
+                QCoreApplication::processEvents();
+
+            std::vector<std::pair<QObject *, int>> focusEvents;
+            for (std::size_t i = from; i < heard.size(); ++i)
+                if (heard[i].type == QAccessible::Focus)
+                    focusEvents.emplace_back(heard[i].object, heard[i].child);
+            EXPECT_EQ(focusEvents, std::vector{expected}) << name;
+            const QString now = onScreen(pageWords[page]);
+            if (expected == onTab) {
+                EXPECT_EQ(focusNames(from), QStringList{tabs->tabText(page) + ". " + now}) << name;
+            }
+            EXPECT_EQ(QApplication::focusWidget(), control) << name;
+            EXPECT_EQ(spokenAtFocus().section(" | ", 1), now) << name;
+        }
+    }
+    EXPECT_TRUE(boxes.seen.empty());
+}
