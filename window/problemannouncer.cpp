@@ -71,8 +71,8 @@ void ProblemAnnouncer::putIntoWords(int index)
 // focus event for the object it already stands on, one that another focus event
 // follows at once, and the name and description events. Qt reports the current tab as
 // focused wherever the focus is in the window, so each new problem sends the focus
-// either to the current tab or to the control that has it (the tab bar, named by its
-// current tab, or a control describing the problem), to the one last left.
+// to the current tab or to the control that has it (the tab bar, named by its current
+// tab, or a control describing the problem), to the other one than last time.
 void ProblemAnnouncer::speakWhereFocusRests()
 {
     QTabBar *bar = m_tabs->tabBar();
