@@ -178,8 +178,9 @@ def wrong_opens_modal_box(application):
 def windows(application):
     """The application's top-level windows as (window, role, name), skipping one that
     closed between being listed and being read, as a box does when its OK is pressed."""
-    for window in application:
+    for index in range(application.childCount):
         try:
+            window = application.getChildAtIndex(index)
             if window is not None:
                 yield window, window.getRoleName(), window.name
         except GLib.GError:
