@@ -16,8 +16,7 @@ packages=(
     time xauth
     lintian
     openbox x11-utils
-    weston qt6-wayland
-    dbus at-spi2-core python3-pyatspi procps
+    weston qt6-wayland procps
 )
 
 missing=()

@@ -13,8 +13,6 @@ start_xvfb
 launch_sumwick "$program"
 sleep 0.5
 
-shot() { import -window "$window" "$out/$1.png"; }
-
 shot before
 wrong=0
 right=0

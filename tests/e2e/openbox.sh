@@ -46,7 +46,6 @@ active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 open_box() { xdotool search --onlyvisible --name '^Sumwick$' 2>/dev/null | head -n 1 || true; }
 no_box() { [ -z "$(open_box)" ]; }
 open_box_shown() { [ -n "$(open_box)" ]; }
-shot() { import -window "$window" "$out/$1.png"; }
 score_changed_since() { shot now && [ "$(changed "$1" now "$score_region" | sed 's/[^0-9].*//')" -gt 0 ]; }
 box_or_score_change() { open_box_shown || score_changed_since "$1"; }
 

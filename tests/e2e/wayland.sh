@@ -49,15 +49,9 @@ export WAYLAND_DISPLAY=sumwick-test
 weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
     --width=1024 --height=768 --idle-time=0 --no-config --debug >"$out/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do
-    [ -S "$runtime/$WAYLAND_DISPLAY" ] && break
-    kill -0 "$weston_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -S "$runtime/$WAYLAND_DISPLAY" ]; then
-    tail -n 20 "$out/weston.log" >&2
+weston_listens() { [ -S "$runtime/$WAYLAND_DISPLAY" ]; }
+await_ready "$weston_pid" "$out/weston.log" weston weston_listens ||
     fail "weston did not start: no Wayland socket within 10 s"
-fi
 
 start_a11y_bus
 "$python" "$here/wayland_drive.py" desktop "$out"

@@ -10,5 +10,7 @@ tiles=("225 315" "1305 315" "765 855" "225 1395" "1305 1395")
 score_region="70x26+$(twips 1700)+$(twips 600)"
 problem_region="170x210+$(twips 800)+$(twips 1000)" # operands and tiles
 
+# A shot of the window $window, saved as $out/NAME.png.
+shot() { import -window "$window" "$out/$1.png"; }
 # Pixels that differ between two shots in $out inside a region of the window.
 changed() { compare -metric AE -crop "$3" "$out/$1.png" "$out/$2.png" null: 2>&1 || true; }
