@@ -49,11 +49,16 @@ void holdUntilPlatformStarts(QtMsgType type, const QMessageLogContext &context,
     }
     const QString why = heldMessages.isEmpty() ? message.section(QLatin1Char('.'), 0, 0)
                                                : heldMessages.first().text;
-    std::fprintf(stderr, "sumwick: cannot open the window: %s\n", qPrintable(why.trimmed()));
+    reportNoWindow(why.trimmed());
     std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace
+
+void reportNoWindow(const QString &why)
+{
+    std::fprintf(stderr, "sumwick: cannot open the window: %s\n", qPrintable(why));
+}
 
 QString missingDisplay()
 {

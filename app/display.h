@@ -4,6 +4,9 @@
 
 namespace sumwick {
 
+// Says on standard error, in one line, that the window cannot open and why.
+void reportNoWindow(const QString &why);
+
 // Why Qt could not open a window here, in one line; empty where it may. Reads the
 // platform Qt is asked for and the variables that name its display.
 QString missingDisplay();

@@ -5,13 +5,12 @@
 
 #include <QApplication>
 
-#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
     if (const QString missing = sumwick::missingDisplay(); !missing.isEmpty()) {
-        std::fprintf(stderr, "sumwick: cannot open the window: %s\n", qPrintable(missing));
+        sumwick::reportNoWindow(missing);
         return 1;
     }
     auto guard = std::make_unique<sumwick::PlatformFailureGuard>();
