@@ -1,0 +1,146 @@
+"""Plays the program by ear with the real Orca screen reader: solves each problem from
+what Orca spoke, presses its key with xdotool, and checks from Orca's debug log alone
+that a right answer is confirmed with the score before the new problem, and that a
+wrong one is met with "Wrong!". Run it through orca.sh, with the program and a file for Orca's log as arguments."""
+
+import os
+import pty
+import re
+import select
+import subprocess
+import sys
+import termios
+import time
+import tty
+
+WAIT = 15  # seconds for anything to be spoken
+
+PROBLEM = re.compile(
+    r"(-?\d+) (plus|minus|times) (-?\d+)\. "
+    r"1: (-?\d+), 2: (-?\d+), 3: (-?\d+), 4: (-?\d+), 5: (-?\d+)"
+)
+RESULT = {"plus": lambda a, b: a + b, "minus": lambda a, b: a - b, "times": lambda a, b: a * b}
+
+
+def fail(message):
+    sys.exit(f"FAIL: {message}")
+
+
+class Orca:
+    """Orca with its debug log on a pseudo-terminal: Python writes a file on a
+    terminal line by line, so each spoken text can be read the moment it is said."""
+
+    def __init__(self, log_copy):
+        # The follower stays open here too: until Orca opens it, reading would fail.
+        self.terminal, self.follower = pty.openpty()
+        tty.setraw(self.follower, termios.TCSANOW)  # lines as written, no carriage returns
+        self.process = subprocess.Popen(
+            ["orca", "--replace", f"--debug-file={os.ttyname(self.follower)}"],
+            stdout=log_copy, stderr=subprocess.STDOUT,
+        )
+        self.log_copy = log_copy
+        self.pending = b""
+
+    def spoken(self, seconds):
+        """What Orca speaks within `seconds`, utterance by utterance."""
+        deadline = time.monotonic() + seconds
+        while (left := deadline - time.monotonic()) > 0:
+            ready, _, _ = select.select([self.terminal], [], [], left)
+            if not ready:
+                break
+            try:
+                self.pending += os.read(self.terminal, 65536)
+            except OSError:
+                break
+            *lines, self.pending = self.pending.split(b"\n")
+            for line in lines:
+                text = line.decode("utf-8", "replace")
+                self.log_copy.write(text + "\n")
+                said = re.search(r"SPEECH OUTPUT: '(.*)'", text)
+                if said:
+                    yield said.group(1)
+
+    def hear_until(self, wanted, after):
+        """The speech from now until the text heard so far matches `wanted`."""
+        heard = []
+        for said in self.spoken(WAIT):
+            heard.append(said)
+            found = wanted.search(" ".join(heard))
+            if found:
+                return found
+        fail(f"after {after}, Orca never said /{wanted.pattern}/; it said {heard}")
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        os.close(self.follower)
+        os.close(self.terminal)
+
+
+def press(key):
+    subprocess.run(["xdotool", "key", key], check=True, timeout=WAIT)
+
+
+def keys_of(problem):
+    """The right answer's key and a wrong one's, from a spoken problem."""
+    left, operator, right, *answers = problem.groups()
+    result = RESULT[operator](int(left), int(right))
+    right_key = [int(answer) for answer in answers].index(result) + 1
+    return str(right_key), str(right_key % 5 + 1)
+
+
+def play(orca, problem, page, answers):
+    """Answers the problem on show, right or wrong as `answers` says, and returns the
+    problem on show after them."""
+    attempts = correct = 0
+    for right in answers:
+        right_key, wrong_key = keys_of(problem)
+        attempts += 1
+        if right:
+            correct += 1
+            press(right_key)
+            heard = orca.hear_until(
+                re.compile(rf"Right\. {correct} of {attempts}\. .*?{PROBLEM.pattern}"),
+                f"a right answer on {page}",
+            )
+            problem = PROBLEM.search(heard.group(0))
+            print(f"{page}: heard \"{heard.group(0)}\"")
+        else:
+            press(wrong_key)
+            orca.hear_until(re.compile(r"Wrong!"), f"a wrong answer on {page}")
+            print(f"{page}: heard \"Wrong!\"")
+            press("Return")
+    return problem
+
+
+def main():
+    program_path, log_path = sys.argv[1], sys.argv[2]
+    with open(log_path, "w") as log_copy:
+        orca = Orca(log_copy)
+        program = None
+        try:
+            orca.hear_until(re.compile(r"Screen reader on\."), "Orca's start")
+            program = subprocess.Popen([program_path], stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            started = orca.hear_until(re.compile(rf"Add\. {PROBLEM.pattern}"), "start-up")
+            play(orca, PROBLEM.search(started.group(0)), "Add",
+                 [True, True, False, True])
+            press("ctrl+Tab")
+            turned = orca.hear_until(re.compile(rf"Subtract\. {PROBLEM.pattern}"),
+                                     "turning to the next page")
+            play(orca, PROBLEM.search(turned.group(0)), "Subtract", [True, False, True])
+        except SystemExit:
+            log_copy.flush()
+            print(f"Orca's debug log: {log_path}", file=sys.stderr)
+            raise
+        finally:
+            if program:
+                program.terminate()
+                program.wait(timeout=WAIT)
+            orca.stop()
+
+
+main()
