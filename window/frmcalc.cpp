@@ -310,9 +310,9 @@ void frmcalc::showMessage(const QString &text, QMessageBox::Icon icon)
     // Qt sizes the box to its text and button; a window manager's title bar, with its
     // icon and buttons, needs more room than that to show the title whole. The box lays
     // its parts out on a grid; a row of its own under them keeps them in place.
-    constexpr int titleBarWidth = 200;
+    constexpr int minimumBoxWidth = 200;
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(new QSpacerItem(titleBarWidth, 0), grid->rowCount(), 0, 1,
+        grid->addItem(new QSpacerItem(minimumBoxWidth, 0), grid->rowCount(), 0, 1,
                       grid->columnCount());
     box.exec();
 }

@@ -49,12 +49,12 @@ void ProblemAnnouncer::announce()
 {
     const QList<int> changed = std::exchange(m_changed, {});
     for (int index : changed)
-        putIntoWords(index);
+        writeAccessibleTexts(index);
     if (changed.contains(m_tabs->currentIndex()))
-        speakWhereFocusRests();
+        sendFocusEvent();
 }
 
-void ProblemAnnouncer::putIntoWords(int index)
+void ProblemAnnouncer::writeAccessibleTexts(int index)
 {
     const QString words = problemInWords(m_pages.at(index));
     QTabBar *bar = m_tabs->tabBar();
@@ -73,7 +73,7 @@ void ProblemAnnouncer::putIntoWords(int index)
 // focused wherever the focus is in the window, so each new problem sends the focus
 // to the current tab or to the control that has it (the tab bar, named by its current
 // tab, or a control describing the problem), to the other one than last time.
-void ProblemAnnouncer::speakWhereFocusRests()
+void ProblemAnnouncer::sendFocusEvent()
 {
     QTabBar *bar = m_tabs->tabBar();
     QWidget *focus = QApplication::focusWidget();

@@ -2,13 +2,11 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
 #include <array>
 
 class QLabel;
 class QTabWidget;
-class QWidget;
 
 namespace sumwick {
 
@@ -44,8 +42,8 @@ public:
 
 private:
     void announce();
-    void putIntoWords(int index);
-    void speakWhereFocusRests();
+    void writeAccessibleTexts(int index);
+    void sendFocusEvent();
 
     QTabWidget *m_tabs;
     QList<ProblemLabels> m_pages;
