@@ -54,15 +54,29 @@ Drills::Tally Drills::tally(Drill drill)
 
 std::int16_t Drills::trueResult(Drill drill) const
 {
+    const auto [left, right] = operands(drill);
     switch (drill) {
     case Drill::add:
-        return i16(m_state.inchoice1 + m_state.inchoice2);
+        return i16(left + right);
     case Drill::subtract:
-        return i16(m_state.inchoice3 - m_state.inchoice4);
+        return i16(left - right);
     case Drill::multiply:
         break;
     }
-    return i16(m_state.inchoice5 * m_state.inchoice6);
+    return i16(left * right);
+}
+
+std::pair<std::int16_t, std::int16_t> Drills::operands(Drill drill) const
+{
+    switch (drill) {
+    case Drill::add:
+        return {m_state.inchoice1, m_state.inchoice2};
+    case Drill::subtract:
+        return {m_state.inchoice3, m_state.inchoice4};
+    case Drill::multiply:
+        break;
+    }
+    return {m_state.inchoice5, m_state.inchoice6};
 }
 
 void Drills::draw(Drill drill)
@@ -81,6 +95,7 @@ void Drills::showScore(Drill drill)
 {
     const Tally t = tally(drill);
     m_view.setText(drill, Slot::score, scoreText(t.attempts, t.right));
+    m_view.scoreShown(drill, {t.attempts, t.right});
 }
 
 void Drills::countAttempt(Drill drill)
@@ -145,6 +160,8 @@ void Drills::layTiles(Drill drill, std::int16_t correct, const std::array<std::i
     for (int position = 1; position <= 5; ++position)
         m_view.setText(drill, tileSlot(position),
                        numberText(tiles[static_cast<std::size_t>(position - 1)]));
+    const auto [left, right] = operands(drill);
+    m_view.problemShown(drill, {left, right, tiles});
 }
 
 void Drills::newadd()

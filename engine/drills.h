@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace sumwick {
 
@@ -65,6 +66,7 @@ private:
 
     Tally tally(Drill drill);
     std::int16_t trueResult(Drill drill) const;
+    std::pair<std::int16_t, std::int16_t> operands(Drill drill) const;
     void draw(Drill drill);
 
     void countAttempt(Drill drill);

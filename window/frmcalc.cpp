@@ -161,7 +161,6 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
     const QFont scoreFont = arial(14.25, true);
     const QFont tileFont = arial(24, true);
     DrillPage &controls = m_pages[static_cast<std::size_t>(drill)];
-    ProblemAnnouncer::ProblemLabels &problem = controls.problem;
 
     auto placeLabel = [&](int number, const QString &text, const QRect &place, const QFont &font) {
         QLabel *label = makeLabel(page, prefix + QString::number(number), text);
@@ -172,14 +171,16 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
     placeLabel(10, tr("score"), layout.scoreCaption, scoreFont);
     controls.score = placeLabel(9, QString(), layout.score, scoreFont);
     controls.score->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setText(drill, Slot::score, "0/0"); // as the drills write it, spoken name and all
-    problem.leftOperand = placeLabel(1, QStringLiteral("0"), layout.leftOperand, operandFont);
-    problem.operatorSign = placeLabel(2, QString::fromLatin1(layout.operatorText),
+    // As the drills write it, spoken name and all.
+    setText(drill, Slot::score, scoreText(0, 0));
+    scoreShown(drill, {});
+    controls.leftOperand = placeLabel(1, QStringLiteral("0"), layout.leftOperand, operandFont);
+    QLabel *operatorSign = placeLabel(2, QString::fromLatin1(layout.operatorText),
                                       layout.operatorSign, operandFont);
-    problem.operatorSign->setAccessibleName(spokenOperator(problem.operatorSign->text()));
-    problem.rightOperand = placeLabel(3, QStringLiteral("0"), layout.rightOperand, operandFont);
-    for (QLabel *autoSized : {controls.score, problem.leftOperand, problem.operatorSign,
-                              problem.rightOperand})
+    operatorSign->setAccessibleName(spokenOperator(drill));
+    controls.rightOperand = placeLabel(3, QStringLiteral("0"), layout.rightOperand, operandFont);
+    for (QLabel *autoSized : {controls.score, controls.leftOperand, operatorSign,
+                              controls.rightOperand})
         autoSized->adjustSize();
 
     QPushButton *reset =
@@ -205,16 +206,14 @@ void frmcalc::buildDrillPage(Drill drill, const PageLayout &layout)
         tile->setFont(tileFont);
         tile->setAnswerKey(position);
         tile->setGeometry(tilePlaces[static_cast<std::size_t>(position - 1)]);
-        problem.tiles[static_cast<std::size_t>(position - 1)] = tile;
+        controls.tiles[static_cast<std::size_t>(position - 1)] = tile;
         connect(tile, &AnswerTile::clicked, this,
                 [this, answer = answerDrill[static_cast<std::size_t>(drill)], position] {
                     (m_drills.*answer)(position);
                 });
     }
     // The centre tile sits under the corner tiles where they overlap.
-    problem.tiles[2]->lower();
-
-    m_announcer->addPage(static_cast<int>(drill), problem);
+    controls.tiles[2]->lower();
 }
 
 void frmcalc::buildOptions(QWidget *page)
@@ -322,25 +321,21 @@ QLabel *frmcalc::label(Drill drill, Slot slot) const
     const DrillPage &page = m_pages[static_cast<std::size_t>(drill)];
     switch (slot) {
     case Slot::leftOperand:
-        return page.problem.leftOperand;
+        return page.leftOperand;
     case Slot::rightOperand:
-        return page.problem.rightOperand;
+        return page.rightOperand;
     case Slot::score:
         return page.score;
     default:
         break;
     }
-    return page.problem.tiles[static_cast<std::size_t>(slot) - static_cast<std::size_t>(Slot::tile1)];
+    return page.tiles[static_cast<std::size_t>(slot) - static_cast<std::size_t>(Slot::tile1)];
 }
 
 void frmcalc::setText(Drill drill, Slot slot, std::string_view text)
 {
     QLabel *target = label(drill, slot);
     target->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    if (slot == Slot::score)
-        target->setAccessibleName(spokenScore(target->text()));
-    else
-        m_announcer->problemChanged(static_cast<int>(drill));
     // Operands and scores size themselves to their text, growing to the right.
     if (!qobject_cast<AnswerTile *>(target))
         target->adjustSize();
@@ -349,6 +344,16 @@ void frmcalc::setText(Drill drill, Slot slot, std::string_view text)
 std::string frmcalc::text(Drill drill, Slot slot) const
 {
     return label(drill, slot)->text().toStdString();
+}
+
+void frmcalc::problemShown(Drill drill, const ProblemNumbers &problem)
+{
+    m_announcer->problemShown(drill, problem);
+}
+
+void frmcalc::scoreShown(Drill drill, ScoreNumbers score)
+{
+    label(drill, Slot::score)->setAccessibleName(spokenScore(score));
 }
 
 std::optional<std::int16_t> frmcalc::chosenTable() const

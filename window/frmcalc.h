@@ -31,7 +31,9 @@ public:
 private:
     struct DrillPage
     {
-        ProblemAnnouncer::ProblemLabels problem;
+        QLabel *leftOperand = nullptr;
+        QLabel *rightOperand = nullptr;
+        std::array<QLabel *, 5> tiles{};
         QLabel *score = nullptr;
     };
     struct PageLayout;
@@ -47,6 +49,8 @@ private:
     // DrillView
     void setText(Drill drill, Slot slot, std::string_view text) override;
     std::string text(Drill drill, Slot slot) const override;
+    void problemShown(Drill drill, const ProblemNumbers &problem) override;
+    void scoreShown(Drill drill, ScoreNumbers score) override;
     std::optional<std::int16_t> chosenTable() const override;
     void showWrong() override;
 

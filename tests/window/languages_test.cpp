@@ -206,7 +206,10 @@ TEST(Spoken, ScoresInThePluralFormsOfTheLanguage)
     };
     for (const Case &c : cases) {
         const Translations translations({c.language});
-        EXPECT_EQ(spokenScore(c.score), QString::fromUtf8(c.words)) << c.language << ' ' << c.score;
+        const QStringList counts = QString::fromLatin1(c.score).split('/');
+        const ScoreNumbers score{static_cast<std::int16_t>(counts[0].toInt()),
+                                 static_cast<std::int16_t>(counts[1].toInt())};
+        EXPECT_EQ(spokenScore(score), QString::fromUtf8(c.words)) << c.language << ' ' << c.score;
     }
 }
 
