@@ -51,6 +51,11 @@ public:
     void answmultiply(int position) { answer(Drill::multiply, position); }
     void resetmultiply() { reset(Drill::multiply); }
 
+    // The operations above, for the drill given.
+    void draw(Drill drill);
+    void answer(Drill drill, int position);
+    void reset(Drill drill);
+
     const DrillState &state() const { return m_state; }
 
     // Right factors of the last two multiplication problems; slot k is at index
@@ -67,13 +72,10 @@ private:
     Tally tally(Drill drill);
     std::int16_t trueResult(Drill drill) const;
     std::pair<std::int16_t, std::int16_t> operands(Drill drill) const;
-    void draw(Drill drill);
 
     void countAttempt(Drill drill);
     void countCorrect(Drill drill);
     void showScore(Drill drill);
-    void answer(Drill drill, int position);
-    void reset(Drill drill);
 
     std::int16_t drawOperand(Drill drill, Slot slot);
     void layTiles(Drill drill, std::int16_t correct, const std::array<std::int16_t, 4> &wrong);
