@@ -1,3 +1,4 @@
+#include "bench/widgets.h"
 #include "answering.h"
 #include "window/spoken.h"
 
@@ -12,7 +13,7 @@ using sumwick::test::WindowTest;
 
 namespace {
 
-const QStringList pageWords = {"", "subtr", "multiply"};
+using sumwick::bench::pageWords;
 
 // Everything below goes through the interfaces a screen reader uses, not the widgets.
 QAccessibleInterface *accessible(QObject *object)

@@ -1,3 +1,4 @@
+#include "bench/widgets.h"
 #include "answering.h"
 #include "window/spoken.h"
 
@@ -17,7 +18,7 @@ static void PrintTo(const QString &text, std::ostream *out)
 
 namespace {
 
-const QStringList pageWords = {"", "subtr", "multiply"};
+using sumwick::bench::pageWords;
 
 // What the screen reader was told, in the order it was told.
 struct Heard
