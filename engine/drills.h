@@ -27,6 +27,19 @@ struct DrillState
     std::int16_t inchoicecount = 0; // slot last written in choicehist
 };
 
+// Where in the record each drill keeps its problem's operands and its counters.
+struct DrillFields
+{
+    std::int16_t DrillState::*left;
+    std::int16_t DrillState::*right;
+    std::int16_t DrillState::*attempts;
+    std::int16_t DrillState::*correct;
+};
+DrillFields fieldsOf(Drill drill);
+
+// The left and right operands of a drill's problem in the record.
+std::pair<std::int16_t, std::int16_t> operands(const DrillState &state, Drill drill);
+
 // The addition, subtraction and multiplication drills of one window.
 class Drills
 {
@@ -71,7 +84,6 @@ private:
 
     Tally tally(Drill drill);
     std::int16_t trueResult(Drill drill) const;
-    std::pair<std::int16_t, std::int16_t> operands(Drill drill) const;
 
     void countAttempt(Drill drill);
     void countCorrect(Drill drill);

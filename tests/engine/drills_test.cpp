@@ -65,19 +65,6 @@ int trueResult(const DrillState &s, Drill drill)
     return s.inchoice5 * s.inchoice6;
 }
 
-std::pair<int, int> operands(const DrillState &s, Drill drill)
-{
-    switch (drill) {
-    case Drill::add:
-        return {s.inchoice1, s.inchoice2};
-    case Drill::subtract:
-        return {s.inchoice3, s.inchoice4};
-    case Drill::multiply:
-        break;
-    }
-    return {s.inchoice5, s.inchoice6};
-}
-
 class DrillsTest : public ::testing::Test
 {
 protected:
@@ -111,7 +98,8 @@ protected:
         const DrillOps ops = opsFor(drills, drill);
         for (int i = 0; i < 100000; ++i) {
             ops.draw();
-            if (operands(drills.state(), drill) == std::pair{left, right})
+            const auto [drawnLeft, drawnRight] = operands(drills.state(), drill);
+            if (drawnLeft == left && drawnRight == right)
                 return;
         }
         FAIL() << "never drew " << left << ", " << right;
