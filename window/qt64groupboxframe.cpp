@@ -10,8 +10,8 @@
 
 namespace sumwick {
 
-bool Qt64GroupBoxFrame::draw(const QStyle &fusion, const QStyleOption &option,
-                             QPainter *painter, const QWidget *widget)
+bool Qt64GroupBoxFrame::draw(const QStyle &fusion, const QStyleOption &option, QPainter *painter,
+                             const QWidget *widget)
 {
     if constexpr (!onQt64)
         return false;

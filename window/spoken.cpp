@@ -32,7 +32,7 @@ QString spokenProblem(Drill drill, const ProblemNumbers &problem)
     const auto number = [](std::int16_t value) { return QString::number(value); };
     //: Left operand, operator in words, right operand, then each answer after its key.
     return QCoreApplication::translate("sumwick::ProblemAnnouncer",
-                                      "%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8")
+                                       "%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8")
         .arg(number(problem.left), spokenOperator(drill), number(problem.right),
              number(problem.tiles[0]), number(problem.tiles[1]), number(problem.tiles[2]),
              number(problem.tiles[3]), number(problem.tiles[4]));

@@ -17,8 +17,7 @@ int SumwickStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
 void SumwickStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                  QPainter *painter, const QWidget *widget) const
 {
-    if (element == PE_FrameGroupBox &&
-        m_groupBoxFrame.draw(*baseStyle(), *option, painter, widget))
+    if (element == PE_FrameGroupBox && m_groupBoxFrame.draw(*baseStyle(), *option, painter, widget))
         return;
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
     if (element == PE_PanelButtonCommand && button) {
