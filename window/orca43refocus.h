@@ -14,9 +14,9 @@ namespace sumwick {
 // sends the focus to the current tab or to the control that has it (the tab bar,
 // named by its current tab, or a control describing the problem), to the other one
 // than last time. It can go once the screen reader in use speaks a change of the
-// focused object's description: without it, e2e_right_answers_heard_on_the_
-// accessibility_bus, whose listener hears as Orca 43 does, should then be made to
-// hear as that screen reader does, and pass.
+// focused control's description: remove it, give the listener in
+// tests/e2e/hear_right_answers.py that screen reader's rules, and the test that runs
+// it must still pass.
 class Orca43Refocus : public QObject
 {
 public:
