@@ -60,7 +60,7 @@ void reportNoWindow(const QString &why)
     std::fprintf(stderr, "sumwick: cannot open the window: %s\n", qPrintable(why));
 }
 
-QString missingDisplay()
+QString whyNoDisplay()
 {
     const QString platform =
         qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0);

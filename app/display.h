@@ -9,7 +9,7 @@ void reportNoWindow(const QString &why);
 
 // Why Qt could not open a window here, in one line; empty where it may. Reads the
 // platform Qt is asked for and the variables that name its display.
-QString missingDisplay();
+QString whyNoDisplay();
 
 // For as long as it lives, a platform that fails to start ends the program with one
 // line on standard error and exit status 1, instead of Qt's page of advice on

@@ -9,8 +9,8 @@
 
 int main(int argc, char *argv[])
 {
-    if (const QString missing = sumwick::missingDisplay(); !missing.isEmpty()) {
-        sumwick::reportNoWindow(missing);
+    if (const QString why = sumwick::whyNoDisplay(); !why.isEmpty()) {
+        sumwick::reportNoWindow(why);
         return 1;
     }
     auto guard = std::make_unique<sumwick::PlatformFailureGuard>();

@@ -122,7 +122,7 @@ Kind Soak::kind(const std::string &name, const BoxCloser &boxes)
           [this](long) {
               auto *score = childOf<QLabel>(m_window, "lbl9");
               const QString before = score->text();
-              const int position = addTile(m_window, true)->objectName().mid(3).toInt() - 3;
+              const int position = tilePosition(m_window, pageWords[0], true);
               QTest::keyClick(m_handle, Qt::Key(Qt::Key_0 + position));
               return score->text() != before;
           }}},

@@ -24,4 +24,13 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 
+# The same source gives the same bytes: the time stamps come from SOURCE_DATE_EPOCH
+# (see source-date-epoch.cmake.in), CPack sorts the files and makes root their owner,
+# and the folders' permissions do not follow the umask of whoever runs cpack.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake.in
+    ${CMAKE_BINARY_DIR}/source-date-epoch.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/source-date-epoch.cmake)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 include(CPack)

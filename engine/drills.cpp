@@ -39,30 +39,46 @@ std::string scoreText(std::int16_t attempts, std::int16_t right)
     return numberText(attempts) + "/" + numberText(right);
 }
 
-Drills::Tally Drills::tally(Drill drill)
+DrillFields fieldsOf(Drill drill)
 {
     switch (drill) {
     case Drill::add:
-        return {m_state.intotscore, m_state.inrightansw};
+        return {&DrillState::inchoice1, &DrillState::inchoice2, &DrillState::intotscore,
+                &DrillState::inrightansw};
     case Drill::subtract:
-        return {m_state.intotscore1, m_state.inrightansw1};
+        return {&DrillState::inchoice3, &DrillState::inchoice4, &DrillState::intotscore1,
+                &DrillState::inrightansw1};
     case Drill::multiply:
         break;
     }
-    return {m_state.intotscore2, m_state.inrightansw2};
+    return {&DrillState::inchoice5, &DrillState::inchoice6, &DrillState::intotscore2,
+            &DrillState::inrightansw2};
+}
+
+std::pair<std::int16_t, std::int16_t> operands(const DrillState &state, Drill drill)
+{
+    const DrillFields fields = fieldsOf(drill);
+    return {state.*fields.left, state.*fields.right};
+}
+
+Drills::Tally Drills::tally(Drill drill)
+{
+    const DrillFields fields = fieldsOf(drill);
+    return {m_state.*fields.attempts, m_state.*fields.correct};
 }
 
 std::int16_t Drills::trueResult(Drill drill) const
 {
+    const auto [left, right] = operands(m_state, drill);
     switch (drill) {
     case Drill::add:
-        return i16(m_state.inchoice1 + m_state.inchoice2);
+        return i16(left + right);
     case Drill::subtract:
-        return i16(m_state.inchoice3 - m_state.inchoice4);
+        return i16(left - right);
     case Drill::multiply:
         break;
     }
-    return i16(m_state.inchoice5 * m_state.inchoice6);
+    return i16(left * right);
 }
 
 void Drills::draw(Drill drill)
@@ -81,6 +97,7 @@ void Drills::showScore(Drill drill)
 {
     const Tally t = tally(drill);
     m_view.setText(drill, Slot::score, scoreText(t.attempts, t.right));
+    m_view.scoreShown(drill, {t.attempts, t.right});
 }
 
 void Drills::countAttempt(Drill drill)
@@ -145,6 +162,8 @@ void Drills::layTiles(Drill drill, std::int16_t correct, const std::array<std::i
     for (int position = 1; position <= 5; ++position)
         m_view.setText(drill, tileSlot(position),
                        numberText(tiles[static_cast<std::size_t>(position - 1)]));
+    const auto [left, right] = operands(m_state, drill);
+    m_view.problemShown(drill, {left, right, tiles});
 }
 
 void Drills::newadd()

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace sumwick {
 
@@ -25,6 +26,19 @@ struct DrillState
     std::int16_t inrightansw2 = 0; // multiplication, correct answers
     std::int16_t inchoicecount = 0; // slot last written in choicehist
 };
+
+// Where in the record each drill keeps its problem's operands and its counters.
+struct DrillFields
+{
+    std::int16_t DrillState::*left;
+    std::int16_t DrillState::*right;
+    std::int16_t DrillState::*attempts;
+    std::int16_t DrillState::*correct;
+};
+DrillFields fieldsOf(Drill drill);
+
+// The left and right operands of a drill's problem in the record.
+std::pair<std::int16_t, std::int16_t> operands(const DrillState &state, Drill drill);
 
 // The addition, subtraction and multiplication drills of one window.
 class Drills
@@ -50,6 +64,11 @@ public:
     void answmultiply(int position) { answer(Drill::multiply, position); }
     void resetmultiply() { reset(Drill::multiply); }
 
+    // The operations above, for the drill given.
+    void draw(Drill drill);
+    void answer(Drill drill, int position);
+    void reset(Drill drill);
+
     const DrillState &state() const { return m_state; }
 
     // Right factors of the last two multiplication problems; slot k is at index
@@ -65,13 +84,10 @@ private:
 
     Tally tally(Drill drill);
     std::int16_t trueResult(Drill drill) const;
-    void draw(Drill drill);
 
     void countAttempt(Drill drill);
     void countCorrect(Drill drill);
     void showScore(Drill drill);
-    void answer(Drill drill, int position);
-    void reset(Drill drill);
 
     std::int16_t drawOperand(Drill drill, Slot slot);
     void layTiles(Drill drill, std::int16_t correct, const std::array<std::int16_t, 4> &wrong);

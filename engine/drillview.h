@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,24 @@ constexpr Slot tileSlot(int position)
     return static_cast<Slot>(static_cast<int>(Slot::tile1) + position - 1);
 }
 
+// A problem in numbers: the operands, and the answers on the tiles by position.
+struct ProblemNumbers
+{
+    std::int16_t left = 0;
+    std::int16_t right = 0;
+    std::array<std::int16_t, 5> tiles{};
+
+    friend bool operator==(const ProblemNumbers &, const ProblemNumbers &) = default;
+};
+
+struct ScoreNumbers
+{
+    std::int16_t attempts = 0;
+    std::int16_t right = 0;
+
+    friend bool operator==(const ScoreNumbers &, const ScoreNumbers &) = default;
+};
+
 // What the drills need of the window: labels to write and read back, the
 // selected times table, and the one message they raise.
 class DrillView
@@ -27,6 +46,11 @@ public:
 
     virtual void setText(Drill drill, Slot slot, std::string_view text) = 0;
     virtual std::string text(Drill drill, Slot slot) const = 0;
+
+    // The numbers behind the texts just written, for what is spoken: a problem once its
+    // tiles are laid (a nested draw shows two in a row), a score once it is shown.
+    virtual void problemShown(Drill drill, const ProblemNumbers &problem) = 0;
+    virtual void scoreShown(Drill drill, ScoreNumbers score) = 0;
 
     // The times table picked on the options, or nothing when "Random" is picked.
     virtual std::optional<std::int16_t> chosenTable() const = 0;

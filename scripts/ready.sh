@@ -1,4 +1,28 @@
-# Shared by the helpers that start servers in the background for tests and pictures.
+# Shared by the helpers that start servers in the background for tests and pictures,
+# and by the test scripts: waiting until something is ready, and failing.
+
+# Says why a test failed and ends it.
+fail()
+{
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs the command after the first argument every tenth of a second until it
+# succeeds, for at most $1 seconds; returns non-zero if it never does.
+poll_until()
+{
+    local seconds=$1 _
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Whether the process with id $1 has ended.
+ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # Prints the line a server writes to the fifo $1 once it is ready, its display or
 # address, waiting $2 seconds at most; without one, shows the server's log $3 and
@@ -15,19 +39,22 @@ ready_line()
     printf '%s\n' "$line"
 }
 
-# Runs the command after the first three arguments every tenth of a second until it
-# succeeds, 10 s at most, while the server with process id $1 runs; otherwise shows
-# the server's log $2 and says that $3 is not ready.
+# Runs the command after the first three arguments until it succeeds, 10 s at most,
+# while the server with process id $1 runs; otherwise shows the server's log $2 and
+# says that $3 is not ready.
 await_ready()
 {
-    local pid=$1 log=$2 what=$3 _
+    local pid=$1 log=$2 what=$3
     shift 3
-    for _ in $(seq 100); do
-        "$@" && return 0
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    poll_until 10 ready_or_ended "$pid" "$@" && "$@" && return 0
     cat "$log" >&2
     echo "$what was not ready within 10 s" >&2
     return 1
+}
+
+ready_or_ended()
+{
+    local pid=$1
+    shift
+    "$@" || ended "$pid"
 }

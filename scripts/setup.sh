@@ -14,7 +14,7 @@ packages=(
     desktop-file-utils appstream
     valgrind clang-14 libclang-rt-14-dev
     time xauth
-    lintian
+    lintian diffoscope-minimal
     openbox x11-utils
     weston qt6-wayland procps
 )

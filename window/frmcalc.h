@@ -2,22 +2,20 @@
 
 #include "engine/drills.h"
 #include "laptimer/laptimer.h"
-#include "window/problemannouncer.h"
+#include "window/focusorder.h"
 
 #include <QMessageBox>
 #include <QWidget>
 
-#include <array>
-
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace sumwick {
 
-class AnswerTile;
+class DrillPage;
+class ProblemAnnouncer;
 class TabControl;
+class TimesTableOptions;
 
 // The program's one window: the three drill pages and the lap-timer strip.
 // It lays the controls out and routes their events to the drills and the timer.
@@ -29,24 +27,18 @@ public:
     explicit frmcalc(QWidget *parent = nullptr);
 
 private:
-    struct DrillPage
-    {
-        ProblemAnnouncer::ProblemLabels problem;
-        QLabel *score = nullptr;
-    };
-    struct PageLayout;
-
-    void buildDrillPage(Drill drill, const PageLayout &layout);
-    void buildOptions(QWidget *page);
     void buildTimerStrip();
     void setFocusOrder();
     void load();
     void resizeForPickedTab();
     void showMessage(const QString &text, QMessageBox::Icon icon);
+    DrillPage *page(Drill drill) const;
 
     // DrillView
     void setText(Drill drill, Slot slot, std::string_view text) override;
     std::string text(Drill drill, Slot slot) const override;
+    void problemShown(Drill drill, const ProblemNumbers &problem) override;
+    void scoreShown(Drill drill, ScoreNumbers score) override;
     std::optional<std::int16_t> chosenTable() const override;
     void showWrong() override;
 
@@ -55,15 +47,16 @@ private:
     void setStartColour(StartColour colour) override;
     void showTimesUp() override;
 
-    QLabel *label(Drill drill, Slot slot) const;
-
     TabControl *m_tabs = nullptr;
     ProblemAnnouncer *m_announcer = nullptr;
-    std::array<DrillPage, 3> m_pages;
-    std::array<QRadioButton *, 9> m_tableOptions{};
+    DrillPage *m_addPage = nullptr;
+    DrillPage *m_subtractPage = nullptr;
+    DrillPage *m_multiplyPage = nullptr;
+    TimesTableOptions *m_tableOptions = nullptr;
     QLineEdit *m_minutes = nullptr;
     QPushButton *m_start = nullptr;
-    std::vector<std::pair<int, QWidget *>> m_focusOrder;
+    QPushButton *m_cancel = nullptr;
+    FocusStops m_focusOrder;
 
     Drills m_drills{*this};
     LapTimer *m_lapTimer = nullptr;

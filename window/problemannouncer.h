@@ -1,57 +1,43 @@
 #pragma once
 
-#include <QList>
+#include "engine/drillview.h"
+#include "window/orca43refocus.h"
+
 #include <QObject>
-#include <QPointer>
+#include <QString>
 
 #include <array>
+#include <optional>
 
-class QLabel;
 class QTabWidget;
-class QWidget;
 
 namespace sumwick {
 
-// Puts each drill page's problem into words on whatever takes the keyboard focus on
-// the page: its tab, its Reset button, its options. A screen reader speaks them as
-// the focus arrives, and again when a new problem comes.
+// Puts each drill page's problem into words on what takes the keyboard focus on the
+// page: the page's tab names it, and its Reset button and options describe it. A
+// screen reader speaks them as the focus arrives, and again when a new problem comes.
+// The page of a drill is the tab at the drill's place in the tab control.
 class ProblemAnnouncer : public QObject
 {
     Q_OBJECT
 
 public:
-    // The labels a page shows its problem in, the answer tiles by position.
-    struct ProblemLabels
-    {
-        QLabel *leftOperand = nullptr;
-        QLabel *operatorSign = nullptr;
-        QLabel *rightOperand = nullptr;
-        std::array<QLabel *, 5> tiles{};
-    };
-
     explicit ProblemAnnouncer(QTabWidget *tabs);
 
-    // The page at `index` of the tab control, counted from 0.
-    void addPage(int index, const ProblemLabels &labels);
-
-    // A drill has written part of a new problem on the page at `index`; it is put
-    // into words once the drill is done writing.
-    void problemChanged(int index);
-
-    // "8 plus 2. 1: 11, 2: 12, 3: 8, 4: 9, 5: 10": the problem, then each answer
-    // after its key.
-    static QString problemInWords(const ProblemLabels &labels);
+    // A drill has shown a new problem; it is put into words once the drill is done
+    // drawing, as a nested draw shows one first that never stays on screen.
+    void problemShown(Drill drill, const ProblemNumbers &problem);
 
 private:
     void announce();
-    void putIntoWords(int index);
-    void speakWhereFocusRests();
+    void writeAccessibleTexts(Drill drill, const ProblemNumbers &problem);
 
     QTabWidget *m_tabs;
-    QList<ProblemLabels> m_pages;
-    QList<int> m_changed;
-    // Whether the last focus event went to the current tab rather than to what has the focus.
-    bool m_focusOnTab = false;
+    Orca43Refocus m_refocus;
+    std::array<std::optional<ProblemNumbers>, 3> m_shown;
+    // The words last written on each page, so that a description someone else set stays.
+    std::array<QString, 3> m_words;
+    bool m_announcing = false;
 };
 
 } // namespace sumwick

@@ -1,16 +1,26 @@
 #pragma once
 
+#include "engine/drillview.h"
+
 #include <QString>
 
 namespace sumwick {
 
-// What a screen reader should say for texts the window shows in signs and figures, in
-// the language of the installed translations.
+// Everything a screen reader hears that the window's texts do not say as they stand,
+// worded here alone and built from the drills' numbers, in the language of the
+// installed translations.
 
-// "plus", "minus" or "times" for the page's operator sign.
-QString spokenOperator(const QString &sign);
+// "plus", "minus" or "times": the drill's operator in words.
+QString spokenOperator(Drill drill);
 
-// "3 attempts, 2 correct" for the score "3/2".
-QString spokenScore(const QString &score);
+// "3 attempts, 2 correct".
+QString spokenScore(ScoreNumbers score);
+
+// "8 plus 2. 1: 11, 2: 12, 3: 8, 4: 9, 5: 10": the problem, then each answer after its key.
+QString spokenProblem(Drill drill, const ProblemNumbers &problem);
+
+// "Add. 8 plus 2. 1: 11, ...": a page's tab as a screen reader names it, its caption
+// before the page's problem in words.
+QString spokenTabName(const QString &caption, const QString &problem);
 
 } // namespace sumwick

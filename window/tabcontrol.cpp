@@ -50,13 +50,6 @@ void TabControl::turnPage(int step)
     setCurrentIndex((currentIndex() + step + count()) % count());
 }
 
-QWidget *TabControl::addPage(const QString &caption)
-{
-    auto *page = new QWidget;
-    addTab(page, caption);
-    return page;
-}
-
 void TabControl::place(QWidget *page, QWidget *control, const QRect &place)
 {
     control->setParent(page);

@@ -17,8 +17,6 @@ class TabControl : public QTabWidget
 public:
     TabControl(int tabHeight, QWidget *parent = nullptr);
 
-    QWidget *addPage(const QString &caption);
-
     // Puts `control` on `page` at `place`, measured from this tab control's corner.
     void place(QWidget *page, QWidget *control, const QRect &place);
 

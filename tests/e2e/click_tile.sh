@@ -2,34 +2,41 @@
 # Drives the real program on a virtual X server with real mouse events: clicks the
 # "Add" tiles one by one until the right one, closing each "Wrong!" box with the
 # keyboard, and checks on screen that the score and the problem changed.
+#   click_tile.sh PROGRAM WINDOW_GEOMETRY_PROGRAM [OUT]
 set -euo pipefail
 program=$1
-out=${2:-.}
+out=${3:-.}
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 source "$(dirname "$0")/window_places.sh"
+
+load_places "$2"
+score_region=$(region 0/lbl9)
+problem_region=$(region 0/lbl1 0/lbl3 0/fraansw)
 
 trap stop_xvfb EXIT
 start_xvfb
 launch_sumwick "$program"
 sleep 0.5
 
+# The click's answer is either the "Wrong!" box or a new problem on screen.
+answered()
+{
+    box=$(message_box)
+    [ -n "$box" ] && return 0
+    shot now
+    [ "$(changed clicked now "$problem_region" | sed 's/[^0-9].*//')" -gt 0 ]
+}
+
 shot before
 wrong=0
 right=0
 for position in 1 2 3 4 5; do
-    read -r left top <<<"${tiles[$((position - 1))]}"
     shot clicked
-    xdotool mousemove --window "$window" "$(tile_x "$left")" "$(tile_y "$top")" click 1
-    # The click's answer is either the "Wrong!" box or a new problem on screen; a busy
-    # machine may take a while to show either.
+    read -r x y <<<"$(centre "0/lbl$((position + 3))")"
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    # A busy machine may take a while to show either.
     box=
-    for _ in $(seq 100); do
-        box=$(xdotool search --onlyvisible --name '^Sumwick$' 2>/dev/null | head -n 1 || true)
-        [ -n "$box" ] && break
-        shot now
-        [ "$(changed clicked now "$problem_region" | sed 's/[^0-9].*//')" -gt 0 ] && break
-        sleep 0.1
-    done
+    poll_until 10 answered || true
     if [ -z "$box" ]; then
         right=$position
         break
@@ -37,14 +44,7 @@ for position in 1 2 3 4 5; do
     wrong=$((wrong + 1))
     import -window "$box" "$out/wrong-$position.png"
     xdotool windowfocus --sync "$box" key Return
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name '^Sumwick$' >/dev/null 2>&1 || break
-        sleep 0.1
-    done
-    if xdotool search --onlyvisible --name '^Sumwick$' >/dev/null 2>&1; then
-        echo "FAIL: the Wrong! box did not close on Return" >&2
-        exit 1
-    fi
+    poll_until 5 no_box || fail "the Wrong! box did not close on Return"
 done
 shot after
 

@@ -5,33 +5,18 @@
 # the focus comes back to the window; the title bars of "Wrong!" and "Time's up!" show
 # their title whole; and after a tab change the window's outer size, openbox's frame
 # included, holds the timer strip.
+#   openbox.sh PROGRAM WINDOW_GEOMETRY_PROGRAM [OUT]
 set -euo pipefail
 program=$1
-out=${2:-.}
+out=${3:-.}
 mkdir -p "$out"
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 source "$(dirname "$0")/window_places.sh"
 
+load_places "$2"
+score_region=$(region 0/lbl9)
 screen_width=1024
 screen_height=768
-
-fail()
-{
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Runs a command every 0.1 s until it succeeds, for at most the seconds given.
-wait_until()
-{
-    local seconds=$1 _
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # x, y, width and height of a window's client area on the screen.
 client_geometry()
@@ -43,9 +28,7 @@ client_geometry()
 frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,; }
 framed() { [ -n "$(frame_extents "$1")" ]; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-open_box() { xdotool search --onlyvisible --name '^Sumwick$' 2>/dev/null | head -n 1 || true; }
-no_box() { [ -z "$(open_box)" ]; }
-open_box_shown() { [ -n "$(open_box)" ]; }
+open_box_shown() { [ -n "$(message_box)" ]; }
 score_changed_since() { shot now && [ "$(changed "$1" now "$score_region" | sed 's/[^0-9].*//')" -gt 0 ]; }
 box_or_score_change() { open_box_shown || score_changed_since "$1"; }
 
@@ -54,7 +37,7 @@ start_xvfb "${screen_width}x${screen_height}x24"
 start_openbox
 launch_sumwick "$program"
 
-wait_until 10 framed "$window" || fail "openbox put no frame round the window"
+poll_until 10 framed "$window" || fail "openbox put no frame round the window"
 read -r left right top bottom <<<"$(frame_extents "$window")"
 [ "$top" -gt 0 ] || fail "the window's frame has no title bar"
 read -r x y width height <<<"$(client_geometry "$window")"
@@ -67,17 +50,17 @@ dy=$((frame_y + (top + height + bottom) / 2 - screen_height / 2))
 echo "window framed ${left},${right},${top},${bottom} px, its centre ${dx},${dy} px from the screen's"
 [ "${dx#-}" -le $((top + bottom)) ] && [ "${dy#-}" -le $((top + bottom)) ] ||
     fail "the window opened ${dx},${dy} px away from the centre of the screen"
-wait_until 10 active_is "$window" || fail "the window did not get the focus when it opened"
+poll_until 10 active_is "$window" || fail "the window did not get the focus when it opened"
 
 # Closes the open box with Return, as a user would once the box has the focus, and
 # checks that the focus comes back to the window.
 close_box_with_return()
 {
     local box=$1
-    wait_until 10 active_is "$box" || fail "the box did not get the focus"
+    poll_until 10 active_is "$box" || fail "the box did not get the focus"
     xdotool key Return
-    wait_until 10 no_box || fail "the box did not close on Return"
-    wait_until 10 active_is "$window" || fail "the focus did not come back to the window after the box"
+    poll_until 10 no_box || fail "the box did not close on Return"
+    poll_until 10 active_is "$window" || fail "the focus did not come back to the window after the box"
 }
 
 # The title bar of a box: openbox shortens a title that does not fit to an ellipsis.
@@ -101,50 +84,52 @@ boxes=0
 for key in 1 2 3 4 5; do
     shot before
     xdotool key "$key"
-    wait_until 10 box_or_score_change before || fail "key $key counted no attempt"
-    box=$(open_box)
+    poll_until 10 box_or_score_change before || fail "key $key counted no attempt"
+    box=$(message_box)
     if [ -n "$box" ]; then
         boxes=$((boxes + 1))
         [ $boxes -gt 1 ] || check_title_bar "$box" '"Wrong!"'
-        wait_until 10 score_changed_since before || fail "key $key opened a box but counted no attempt"
+        poll_until 10 score_changed_since before || fail "key $key opened a box but counted no attempt"
         close_box_with_return "$box"
     fi
 done
 echo "keys 1 to 5 each counted an attempt; $boxes of them opened \"Wrong!\""
 [ $boxes -gt 0 ] || fail "no key opened \"Wrong!\", so none was pressed after a box"
 
-read -r left_tile top_tile <<<"${tiles[0]}"
+read -r x y <<<"$(centre 0/lbl4)"
 shot before
-xdotool mousemove --window "$window" "$(tile_x "$left_tile")" "$(tile_y "$top_tile")" click 1
-wait_until 10 box_or_score_change before || fail "a click on a tile after the box counted no attempt"
-box=$(open_box)
+xdotool mousemove --window "$window" "$x" "$y" click 1
+poll_until 10 box_or_score_change before || fail "a click on a tile after the box counted no attempt"
+box=$(message_box)
 [ -z "$box" ] || close_box_with_return "$box"
 echo "a click on a tile after the box counted an attempt"
 
-# The "Subtract" tab, in the middle third of the tab strip.
-xdotool mousemove --window "$window" "$(twips $((90 + 3660 / 2)))" "$(twips $((90 + 200)))" click 1
+read -r x y <<<"$(centre tab/1)"
+xdotool mousemove --window "$window" "$x" "$y" click 1
 outer_size() { read -r _ _ width height <<<"$(client_geometry "$window")" &&
     [ "$((left + width + right))x$((top + height + bottom))" = "$1" ]; }
-expected="$(twips 3950)x$(twips 5520)"
-wait_until 10 outer_size "$expected" ||
+# The outer size the window gives itself, 3950 by 5520 twips at 15 twips a pixel.
+expected="263x368"
+poll_until 10 outer_size "$expected" ||
     fail "after a tab change the window's outer size is $((left + width + right))x$((top + height + bottom)), not $expected"
+read -r x y width height <<<"$(place 0/fratime)"
+strip_right=$((x + width))
+strip_bottom=$((y + height))
 read -r x y width height <<<"$(client_geometry "$window")"
 [ "$((x - left))x$((y - top))" = "${frame_x}x$frame_y" ] || fail "the tab change moved the window"
-strip_right=$(twips $((225 + 3345)))
-strip_bottom=$(twips $((4320 + 735)))
 echo "after a tab change: outer size $expected, client ${width}x$height, timer strip to ${strip_right}x$strip_bottom"
 [ "$strip_right" -le "$width" ] && [ "$strip_bottom" -le "$height" ] ||
     fail "the timer strip reaches ${strip_right}x$strip_bottom, outside the ${width}x$height window"
 shot tab-changed
 
 # With 0 minutes the first tick of the lap timer brings "Time's up!", the box without
-# an icon. Lap time box and Start, in the timer strip at 225, 4320.
-xdotool mousemove --window "$window" "$(twips $((225 + 765 + 165)))" "$(twips $((4320 + 300 + 142)))" \
-    click 1 key ctrl+a type 0
-xdotool mousemove --window "$window" "$(twips $((225 + 2655 + 277)))" "$(twips $((4320 + 270 + 165)))" \
-    click 1
-wait_until 10 open_box_shown || fail "no \"Time's up!\" within 10 s of Start with 0 minutes"
-box=$(open_box)
+# an icon.
+read -r x y <<<"$(centre 0/txttime)"
+xdotool mousemove --window "$window" "$x" "$y" click 1 key ctrl+a type 0
+read -r x y <<<"$(centre 0/cmdstart)"
+xdotool mousemove --window "$window" "$x" "$y" click 1
+poll_until 10 open_box_shown || fail "no \"Time's up!\" within 10 s of Start with 0 minutes"
+box=$(message_box)
 check_title_bar "$box" "\"Time's up!\""
 close_box_with_return "$box"
 echo "PASS"

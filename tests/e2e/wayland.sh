@@ -12,12 +12,6 @@ source "$here/../../scripts/a11ybus.sh"
 # Debian's interpreter, which has the AT-SPI bindings, whatever python3 comes first.
 python=/usr/bin/python3
 
-fail()
-{
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 runtime=$(mktemp -d) # 0700, as Wayland wants its runtime folder
 weston_pid=
 app_pid=
@@ -63,13 +57,9 @@ app_pid=$!
 
 # No input reaches the window to close it, so the program is asked to end; it must
 # still be running to be asked, and go at once.
-kill -0 "$app_pid" 2>/dev/null || fail "the program had ended before it was closed"
+! ended "$app_pid" || fail "the program had ended before it was closed"
 kill "$app_pid"
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-! kill -0 "$app_pid" 2>/dev/null || fail "the program did not end within 10 s"
+poll_until 10 ended "$app_pid" || fail "the program did not end within 10 s"
 app_pid=
 # Qt reports a broken connection or a protocol error on standard error, and so does
 # the compositor in its log.
@@ -79,5 +69,5 @@ fi
 if grep -iE 'protocol error|client .* (died|crash)' "$out/weston.log" >&2; then
     fail "weston reports an error from the program (above)"
 fi
-kill -0 "$weston_pid" 2>/dev/null || fail "weston ended during the test"
+! ended "$weston_pid" || fail "weston ended during the test"
 echo "PASS"

@@ -65,19 +65,6 @@ int trueResult(const DrillState &s, Drill drill)
     return s.inchoice5 * s.inchoice6;
 }
 
-std::pair<int, int> operands(const DrillState &s, Drill drill)
-{
-    switch (drill) {
-    case Drill::add:
-        return {s.inchoice1, s.inchoice2};
-    case Drill::subtract:
-        return {s.inchoice3, s.inchoice4};
-    case Drill::multiply:
-        break;
-    }
-    return {s.inchoice5, s.inchoice6};
-}
-
 class DrillsTest : public ::testing::Test
 {
 protected:
@@ -111,7 +98,8 @@ protected:
         const DrillOps ops = opsFor(drills, drill);
         for (int i = 0; i < 100000; ++i) {
             ops.draw();
-            if (operands(drills.state(), drill) == std::pair{left, right})
+            const auto [drawnLeft, drawnRight] = operands(drills.state(), drill);
+            if (drawnLeft == left && drawnRight == right)
                 return;
         }
         FAIL() << "never drew " << left << ", " << right;
@@ -249,6 +237,49 @@ TEST_F(DrillsTest, CorrectTileCountsWhereverItStands)
         EXPECT_EQ(positionsSeen.size(), 5u) << drillName(drill);
     }
     EXPECT_EQ(view.wrongShown, 0);
+}
+
+// What is spoken is built from the numbers the drills report; they must be the ones on
+// the labels after every kind of operation, nested draws included.
+TEST_F(DrillsTest, ReportedNumbersAreTheTextsOnShow)
+{
+    auto texts = [this](Drill drill) {
+        const ProblemNumbers &problem = view.problems.at(drill);
+        std::vector<std::string> numbers = {numberText(problem.left), numberText(problem.right)};
+        for (std::int16_t tile : problem.tiles)
+            numbers.push_back(numberText(tile));
+        const ScoreNumbers score = view.scores.at(drill);
+        numbers.push_back(scoreText(score.attempts, score.right));
+        return numbers;
+    };
+    auto onShow = [this](Drill drill) {
+        std::vector<std::string> shown;
+        for (Slot slot : {Slot::leftOperand, Slot::rightOperand})
+            shown.push_back(view.text(drill, slot));
+        for (int position = 1; position <= 5; ++position)
+            shown.push_back(view.text(drill, tileSlot(position)));
+        shown.push_back(score(drill));
+        return shown;
+    };
+    startUp();
+    for (Drill drill : allDrills) {
+        const DrillOps ops = opsFor(drills, drill);
+        ops.reset();
+        for (int step = 0; step < 300; ++step) {
+            switch (step % 4) {
+            case 0:
+            case 1:
+                ops.answer(correctPosition(drill));
+                break;
+            case 2:
+                ops.answer(wrongPosition(drill));
+                break;
+            default:
+                ops.draw();
+            }
+            ASSERT_EQ(texts(drill), onShow(drill)) << drillName(drill) << " step " << step;
+        }
+    }
 }
 
 TEST_F(DrillsTest, WrongTileCountsTheAttemptAndLeavesTheProblem)

@@ -23,6 +23,11 @@ public:
         const auto it = labels.find({drill, slot});
         return it == labels.end() ? std::string() : it->second;
     }
+    void problemShown(Drill drill, const ProblemNumbers &problem) override
+    {
+        problems[drill] = problem;
+    }
+    void scoreShown(Drill drill, ScoreNumbers score) override { scores[drill] = score; }
     std::optional<std::int16_t> chosenTable() const override { return table; }
     void showWrong() override { ++wrongShown; }
 
@@ -43,6 +48,8 @@ public:
 
     std::map<std::pair<Drill, Slot>, std::string> labels;
     std::vector<Write> writes;
+    std::map<Drill, ProblemNumbers> problems;
+    std::map<Drill, ScoreNumbers> scores;
     std::optional<std::int16_t> table = 1;
     int wrongShown = 0;
 };

@@ -14,12 +14,6 @@ app_id=org.sumwick.Sumwick
 # on this machine may be installing packages too.
 apt_get=(apt-get -y -q -o DPkg::Lock::Timeout=300)
 
-fail()
-{
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 if [ "$(id -u)" -eq 0 ]; then
     as_root=(env)
 elif sudo -n true 2>/dev/null; then

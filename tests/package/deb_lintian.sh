@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/build_deb.sh"
 
-command -v lintian >/dev/null || { echo "FAIL: lintian is not installed; run scripts/setup.sh" >&2; exit 1; }
+command -v lintian >/dev/null || fail "lintian is not installed; run scripts/setup.sh"
 build_deb "$1" "$work"
 echo "lintian $(basename "$deb")"
 # Informational tags are shown too, but only errors and warnings fail.
@@ -16,5 +16,5 @@ status=0
 report=$(lintian --tag-display-limit 0 --fail-on error,warning --display-info "$deb" 2>&1) ||
     status=$?
 grep -v '^running with root privileges is not recommended!$' <<<"$report" || true
-[ "$status" -eq 0 ] || { echo "FAIL: lintian found errors or warnings (exit $status)" >&2; exit 1; }
+[ "$status" -eq 0 ] || fail "lintian found errors or warnings (exit $status)"
 echo "PASS"

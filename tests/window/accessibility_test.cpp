@@ -1,3 +1,4 @@
+#include "bench/widgets.h"
 #include "answering.h"
 #include "window/spoken.h"
 
@@ -12,7 +13,7 @@ using sumwick::test::WindowTest;
 
 namespace {
 
-const QStringList pageWords = {"", "subtr", "multiply"};
+using sumwick::bench::pageWords;
 
 // Everything below goes through the interfaces a screen reader uses, not the widgets.
 QAccessibleInterface *accessible(QObject *object)
@@ -66,14 +67,15 @@ protected:
 
 TEST(Spoken, SignsAndScoresInWords)
 {
-    const std::pair<QString, QString> operators[] = {{"+", "plus"}, {"-", "minus"}, {"x", "times"}};
-    for (const auto &[sign, words] : operators)
-        EXPECT_EQ(spokenOperator(sign), words);
+    const std::pair<Drill, QString> operators[] = {
+        {Drill::add, "plus"}, {Drill::subtract, "minus"}, {Drill::multiply, "times"}};
+    for (const auto &[drill, words] : operators)
+        EXPECT_EQ(spokenOperator(drill), words);
 
-    const std::pair<QString, QString> scores[] = {
-        {"0/0", "0 attempts, 0 correct"},   {"1/0", "1 attempt, 0 correct"},
-        {"1/1", "1 attempt, 1 correct"},    {"3/2", "3 attempts, 2 correct"},
-        {"11/1", "11 attempts, 1 correct"}, {"100/99", "100 attempts, 99 correct"},
+    const std::pair<ScoreNumbers, QString> scores[] = {
+        {{0, 0}, "0 attempts, 0 correct"},   {{1, 0}, "1 attempt, 0 correct"},
+        {{1, 1}, "1 attempt, 1 correct"},    {{3, 2}, "3 attempts, 2 correct"},
+        {{11, 1}, "11 attempts, 1 correct"}, {{100, 99}, "100 attempts, 99 correct"},
     };
     for (const auto &[score, words] : scores)
         EXPECT_EQ(spokenScore(score), words);
@@ -182,4 +184,21 @@ TEST_F(AccessibilityTest, FiguresAndTimerControlsHaveSpeakableNames)
         for (int operand : {1, 3})
             EXPECT_EQ(spokenName(control(word, operand)),
                       textOf(control(word, operand)->objectName()));
+}
+
+// The announcer describes the page's controls with the problem, but a description
+// that someone else gave a control is that control's own.
+TEST_F(AccessibilityTest, ANewProblemLeavesADescriptionSetElsewhere)
+{
+    find<QTabWidget>("SSTab1")->setCurrentIndex(2);
+    QWidget *option = find("opt4");
+    option->setAccessibleDescription("Picks the four times table");
+    pressAction(rightTile("multiply"));
+    QCoreApplication::processEvents();
+
+    const QString problem = accessible(find("cmdmultiplyreset"))->text(QAccessible::Description);
+    EXPECT_TRUE(problem.startsWith(textOf("lblmultiply1") + " times " + textOf("lblmultiply3")))
+        << problem.toStdString();
+    EXPECT_EQ(accessible(find("opt5"))->text(QAccessible::Description), problem);
+    EXPECT_EQ(accessible(option)->text(QAccessible::Description), "Picks the four times table");
 }

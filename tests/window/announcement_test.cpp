@@ -1,5 +1,6 @@
+#include "bench/widgets.h"
 #include "answering.h"
-#include "window/problemannouncer.h"
+#include "window/spoken.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -17,7 +18,7 @@ static void PrintTo(const QString &text, std::ostream *out)
 
 namespace {
 
-const QStringList pageWords = {"", "subtr", "multiply"};
+using sumwick::bench::pageWords;
 
 // What the screen reader was told, in the order it was told.
 struct Heard
@@ -136,24 +137,19 @@ TEST(ProblemInWords, ProblemThenEachAnswerAfterItsKey)
 {
     struct Case
     {
-        QStringList texts; // left, sign, right, tiles 1 to 5
+        Drill drill;
+        ProblemNumbers problem;
         QString words;
     };
     const Case cases[] = {
-        {{"8", "+", "2", "11", "12", "8", "9", "10"}, "8 plus 2. 1: 11, 2: 12, 3: 8, 4: 9, 5: 10"},
-        {{"3", "-", "3", "1", "-2", "0", "2", "-1"}, "3 minus 3. 1: 1, 2: -2, 3: 0, 4: 2, 5: -1"},
-        {{"9", "x", "9", "81", "99", "90", "72", "63"},
+        {Drill::add, {8, 2, {11, 12, 8, 9, 10}}, "8 plus 2. 1: 11, 2: 12, 3: 8, 4: 9, 5: 10"},
+        {Drill::subtract, {3, 3, {1, -2, 0, 2, -1}}, "3 minus 3. 1: 1, 2: -2, 3: 0, 4: 2, 5: -1"},
+        {Drill::multiply, {9, 9, {81, 99, 90, 72, 63}},
          "9 times 9. 1: 81, 2: 99, 3: 90, 4: 72, 5: 63"},
     };
-    for (const Case &c : cases) {
-        std::vector<std::unique_ptr<QLabel>> labels;
-        for (const QString &text : c.texts)
-            labels.push_back(std::make_unique<QLabel>(text));
-        ProblemAnnouncer::ProblemLabels problem{labels[0].get(), labels[1].get(), labels[2].get()};
-        for (std::size_t i = 0; i < 5; ++i)
-            problem.tiles[i] = labels[i + 3].get();
-        EXPECT_EQ(ProblemAnnouncer::problemInWords(problem), c.words);
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(spokenProblem(c.drill, c.problem), c.words);
+    EXPECT_EQ(spokenTabName("Add", "8 plus 2. 1: 11"), "Add. 8 plus 2. 1: 11");
 }
 
 TEST_F(AnnouncementTest, TheFocusCarriesTheProblemFromStartUpAndOnEveryPage)

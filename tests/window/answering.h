@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/widgets.h"
 #include "windowtest.h"
 
 #include <QTabWidget>
@@ -64,7 +65,7 @@ protected:
         for (int page = 0; page < 3; ++page) {
             for (frmcalc *shown : {&window, &twin})
                 shown->findChild<QTabWidget *>("SSTab1")->setCurrentIndex(page);
-            const QString word = QStringList{"", "subtr", "multiply"}[page];
+            const QString word = bench::pageWords[page];
             for (int step = 0; step < 15; ++step) {
                 const QString tile = "lbl" + word + QString::number(step % 5 + 4);
                 const std::size_t before = boxes.seen.size();

@@ -1,3 +1,4 @@
+#include "bench/widgets.h"
 #include "window/twips.h"
 #include "answering.h"
 #include "windowtest.h"
@@ -17,15 +18,14 @@ namespace {
 
 struct Page
 {
-    QString word;    // between "lbl" and the role number
-    QString reset;   // the page's Reset button
-    int (*result)(int, int);
+    QString word;  // between "lbl" and the role number
+    QString reset; // the page's Reset button
 };
 
 const Page pages[] = {
-    {"", "cmdreset", [](int a, int b) { return a + b; }},
-    {"subtr", "cmdresetsubtr", [](int a, int b) { return a - b; }},
-    {"multiply", "cmdmultiplyreset", [](int a, int b) { return a * b; }},
+    {bench::pageWords[0], "cmdreset"},
+    {bench::pageWords[1], "cmdresetsubtr"},
+    {bench::pageWords[2], "cmdmultiplyreset"},
 };
 
 class EventsTest : public WindowTest
@@ -36,12 +36,6 @@ protected:
         return textOf("lbl" + page.word + QString::number(number));
     }
 
-    // The true result, from the operands the page shows.
-    int result(const Page &page) const
-    {
-        return page.result(label(page, 1).toInt(), label(page, 3).toInt());
-    }
-
     QWidget *tile(const Page &page, int position) const
     {
         return find("lbl" + page.word + QString::number(position + 3));
@@ -49,11 +43,9 @@ protected:
 
     int correctPosition(const Page &page) const
     {
-        for (int position = 1; position <= 5; ++position)
-            if (label(page, position + 3).toInt() == result(page))
-                return position;
-        ADD_FAILURE() << "no tile shows the result";
-        return 1;
+        const int position = bench::tilePosition(window, page.word, true);
+        EXPECT_NE(position, 0) << "no tile shows the result";
+        return std::max(position, 1);
     }
 
     void showPage(int index) { find<QTabWidget>("SSTab1")->setCurrentIndex(index); }
@@ -80,7 +72,8 @@ TEST_F(EventsTest, EachTileIsJudgedOnItsOwnNumber)
         showPage(index);
         for (int position = 1; position <= 5; ++position) {
             const QStringList before = pageTexts(page);
-            const bool right = label(page, position + 3).toInt() == result(page);
+            const bool right =
+                label(page, position + 3).toInt() == bench::resultOnShow(window, page.word);
             const std::size_t boxesBefore = boxes.seen.size();
 
             click(tile(page, position));
@@ -320,7 +313,7 @@ TEST(TwoWindows, SameClicksShowTheSameProblems)
     frmcalc second;
     ASSERT_EQ(labelTexts(first), labelTexts(second));
     for (int i = 0; i < 60; ++i) {
-        const QString word = QStringList{"", "subtr", "multiply"}[i % 3];
+        const QString word = bench::pageWords[i % 3];
         const QString tile = "lbl" + word + QString::number(i * 7 % 5 + 4);
         for (frmcalc *window : {&first, &second}) {
             window->findChild<QTabWidget *>("SSTab1")->setCurrentIndex(i % 3);

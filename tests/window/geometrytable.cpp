@@ -1,5 +1,6 @@
 #include "geometrytable.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextStream>
 
@@ -22,6 +23,11 @@ QMap<QString, QRect> deviceGeometry(frmcalc &window)
             const QRect rect(control->mapTo(&window, QPoint()), control->size());
             table.insert(prefix + control->objectName(), inDevicePixels(rect));
         }
+    }
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const QRect rect = tabs->tabBar()->tabRect(tab);
+        table.insert(QStringLiteral("tab/%1").arg(tab),
+                     inDevicePixels(rect.translated(tabs->tabBar()->mapTo(&window, QPoint()))));
     }
     tabs->setCurrentIndex(0);
     return table;

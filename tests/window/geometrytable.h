@@ -9,9 +9,9 @@
 namespace sumwick::test {
 
 // Where each named control stands, in device pixels from the window's corner, on
-// every page in turn; keyed "page/name". The window's own size is left out: after a
-// tab is picked it is the outer size less the frame, and the frame is the platform's,
-// not scaled with the window.
+// every page in turn, keyed "page/name"; and each tab, keyed "tab/index". The window's
+// own size is left out: after a tab is picked it is the outer size less the frame,
+// and the frame is the platform's, not scaled with the window.
 QMap<QString, QRect> deviceGeometry(frmcalc &window);
 
 // One "page/name x y width height" line per entry, and back.

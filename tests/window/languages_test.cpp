@@ -1,3 +1,4 @@
+#include "bench/widgets.h"
 #include "languages.h"
 #include "windowtest.h"
 #include "window/spoken.h"
@@ -121,10 +122,7 @@ TEST_P(LanguageTest, EveryTextFitsItsControl)
 
 TEST_P(LanguageTest, DrillsAndLapTimerWorkInTheLanguage)
 {
-    const QString words[] = {"", "subtr", "multiply"};
-    int (*const results[])(int, int) = {[](int a, int b) { return a + b; },
-                                       [](int a, int b) { return a - b; },
-                                       [](int a, int b) { return a * b; }};
+    const QStringList &words = bench::pageWords;
     QString okButton;
     boxes.whileOpen = [&](QMessageBox *box) { okButton = box->button(QMessageBox::Ok)->text(); };
     for (int page = 0; page < 3; ++page) {
@@ -133,13 +131,10 @@ TEST_P(LanguageTest, DrillsAndLapTimerWorkInTheLanguage)
             return static_cast<QLabel *>(find("lbl" + words[page] + QString::number(role)))->text();
         };
         // A tile holding the result, or one that does not, for the problem on show.
-        const auto tile = [&](bool right) -> QWidget * {
-            const int result = results[page](number(1).toInt(), number(3).toInt());
-            for (int role = 4; role <= 8; ++role)
-                if ((number(role).toInt() == result) == right)
-                    return find("lbl" + words[page] + QString::number(role));
-            ADD_FAILURE() << "no such tile";
-            return find("lbl" + words[page] + "4");
+        const auto tile = [&](bool right) {
+            const int position = bench::tilePosition(window, words[page], right);
+            EXPECT_NE(position, 0) << "no such tile";
+            return find("lbl" + words[page] + QString::number(std::max(position, 1) + 3));
         };
         test::click(tile(true));
         test::click(tile(false));
@@ -206,7 +201,10 @@ TEST(Spoken, ScoresInThePluralFormsOfTheLanguage)
     };
     for (const Case &c : cases) {
         const Translations translations({c.language});
-        EXPECT_EQ(spokenScore(c.score), QString::fromUtf8(c.words)) << c.language << ' ' << c.score;
+        const QStringList counts = QString::fromLatin1(c.score).split('/');
+        const ScoreNumbers score{static_cast<std::int16_t>(counts[0].toInt()),
+                                 static_cast<std::int16_t>(counts[1].toInt())};
+        EXPECT_EQ(spokenScore(score), QString::fromUtf8(c.words)) << c.language << ' ' << c.score;
     }
 }
 

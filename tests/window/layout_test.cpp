@@ -1,3 +1,4 @@
+#include "bench/widgets.h"
 #include "window/twips.h"
 #include "windowtest.h"
 
@@ -16,7 +17,7 @@ using sumwick::test::WindowTest;
 
 namespace {
 
-const QStringList pageWords = {"", "subtr", "multiply"};
+using sumwick::bench::pageWords;
 
 QStringList tileNames()
 {

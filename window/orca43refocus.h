@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+class QTabWidget;
+
+namespace sumwick {
+
+// Workaround for Orca 43 (Debian 12's screen reader) with Qt 6.4: Orca speaks the
+// object the focus goes to, but drops a focus event for the object it already stands
+// on, one that another focus event follows at once, and the name and description
+// events, so a new problem on the page on show would go unheard. Qt reports the
+// current tab as focused wherever the focus is in the window, so each new problem
+// sends the focus to the current tab or to the control that has it (the tab bar,
+// named by its current tab, or a control describing the problem), to the other one
+// than last time. It can go once the screen reader in use speaks a change of the
+// focused control's description: remove it, give the listener in
+// tests/e2e/hear_right_answers.py that screen reader's rules, and the test that runs
+// it must still pass.
+class Orca43Refocus : public QObject
+{
+public:
+    explicit Orca43Refocus(QTabWidget *tabs);
+
+    // Sends the focus event for the current page's new problem; nothing when the focus
+    // is outside the tab bar and the page on show.
+    void sendFocusEvent();
+
+private:
+    QTabWidget *m_tabs;
+    // Whether the last focus event went to the current tab rather than to what has the focus.
+    bool m_focusOnTab = false;
+};
+
+} // namespace sumwick

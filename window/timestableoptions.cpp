@@ -1,0 +1,41 @@
+#include "window/timestableoptions.h"
+#include "window/controls.h"
+#include "window/twips.h"
+
+#include <QRadioButton>
+
+namespace sumwick {
+
+TimesTableOptions::TimesTableOptions(const QString &caption, const QString &random,
+                                     FocusStops &focus, QWidget *parent)
+    : QGroupBox(caption, parent)
+{
+    setObjectName(QStringLiteral("fraopt"));
+    auto addOption = [&](const QString &name, const QString &text, int row, int width,
+                         int focusStop) {
+        auto *option = new QRadioButton(text, this);
+        option->setObjectName(name);
+        option->setGeometry(twipsRect(90, 315 + 265 * row, width, 195));
+        focus.emplace_back(focusStop, option);
+        connect(option, &QRadioButton::clicked, this, &TimesTableOptions::clicked);
+        return option;
+    };
+    for (int table = 1; table <= 9; ++table) {
+        const QString number = QString::number(table);
+        m_tables[static_cast<std::size_t>(table - 1)] =
+            addOption(QStringLiteral("opt") + number, QStringLiteral("x") + number, table - 1, 555,
+                      table == 9 ? 53 : 43 + table);
+    }
+    addOption(QStringLiteral("optrnd"), random, 9, 825, 52)->setFont(arialNarrow(8.25));
+    m_tables[0]->setChecked(true);
+}
+
+std::optional<std::int16_t> TimesTableOptions::chosenTable() const
+{
+    for (std::size_t i = 0; i < m_tables.size(); ++i)
+        if (m_tables[i]->isChecked())
+            return static_cast<std::int16_t>(i + 1);
+    return std::nullopt;
+}
+
+} // namespace sumwick
