@@ -160,6 +160,15 @@ TEST_P(LanguageTest, DrillsAndLapTimerWorkInTheLanguage)
     EXPECT_EQ(boxes.seen.back().title, "Sumwick");
 }
 
+TEST_P(LanguageTest, ScoresAreSpokenInThePluralFormsOfTheLanguage)
+{
+    const QStringList samples = test::scoreSamples();
+    ASSERT_EQ(language.scores.size(), samples.size());
+    for (qsizetype index = 0; index < samples.size(); ++index)
+        EXPECT_EQ(spokenScore(samples[index]), language.scores[index])
+            << samples[index].toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::ValuesIn(languages()),
                          [](const auto &row) { return row.param.code.toStdString(); });
 
@@ -188,26 +197,34 @@ TEST(Languages, QtsOwnButtonsComeFromQtsTranslations)
     EXPECT_EQ(okButton, "Aceptar");
 }
 
-TEST(Spoken, ScoresInThePluralFormsOfTheLanguage)
+// A region the program has no texts of its own for gets the form of its language that
+// its children read, or English; so does a name that is no language at all.
+TEST(Languages, RegionsGetTheNearestLanguageTheirChildrenRead)
 {
     struct Case
     {
-        const char *language;
-        const char *score;
-        const char *words;
+        QStringList asked;
+        QString given; // empty for English
     };
     const Case cases[] = {
-        {"en", "0/0", "0 attempts, 0 correct"},  {"en", "1/1", "1 attempt, 1 correct"},
-        {"en", "2/2", "2 attempts, 2 correct"},  {"en", "5/5", "5 attempts, 5 correct"},
-        {"en", "22/22", "22 attempts, 22 correct"},
-        {"pl", "0/0", "0 prób, 0 dobrych"},      {"pl", "1/1", "1 próba, 1 dobra"},
-        {"pl", "2/2", "2 próby, 2 dobre"},       {"pl", "5/5", "5 prób, 5 dobrych"},
-        {"pl", "22/22", "22 próby, 22 dobre"},   {"pl", "22/1", "22 próby, 1 dobra"},
+        // A shipped language in any region.
+        {{"ru_UA"}, "ru"}, {{"sv_FI"}, "sv"}, {{"de_CH"}, "de"}, {{"ca_ES@valencia"}, "ca"},
+        // Portuguese: Brazil's, or Portugal's as the rest of the world learns it.
+        {{"pt_BR"}, "pt_BR"}, {{"pt_PT"}, "pt_PT"}, {{"pt_AO"}, "pt_PT"}, {{"pt"}, "pt_BR"},
+        // Chinese in simplified characters only.
+        {{"zh_CN"}, "zh_CN"}, {{"zh_SG"}, "zh_CN"}, {{"zh"}, "zh_CN"},
+        {{"zh_TW"}, ""}, {{"zh_HK"}, ""}, {{"zh-Hant-CN"}, ""},
+        // Norwegian in Bokmål, Nynorsk readers included.
+        {{"nb_NO"}, "nb"}, {{"no"}, "nb"}, {{"nn_NO"}, "nb"},
+        // A neighbour's language is no stand-in.
+        {{"ms_MY"}, ""}, {{"be_BY"}, ""},
+        // No language at all.
+        {{"xx"}, ""}, {{"not a locale!"}, ""}, {{"C"}, ""}, {{""}, ""},
+        // The first that gives a language decides.
+        {{"zh_TW", "ja_JP"}, "ja"}, {{"xx", "uk_UA"}, "uk"}, {{"en_GB", "de_DE"}, ""},
     };
-    for (const Case &c : cases) {
-        const Translations translations({c.language});
-        EXPECT_EQ(spokenScore(c.score), QString::fromUtf8(c.words)) << c.language << ' ' << c.score;
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(Translations(c.asked).language(), c.given) << c.asked.join(':').toStdString();
 }
 
 // CTest runs these with the desktop's language settings in the environment and the
