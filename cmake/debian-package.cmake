@@ -23,5 +23,8 @@ set(CPACK_STRIP_FILES ON)
 # in for the window's Arial and Arial Narrow.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# Chinese and Japanese need faces with their characters beside the Latin ones; without
+# them Qt draws boxes in their place, and the program still runs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-cjk)
 
 include(CPack)
