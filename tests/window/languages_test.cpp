@@ -4,6 +4,7 @@
 #include "window/translations.h"
 
 #include <QDir>
+#include <QGlyphRun>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -11,6 +12,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTextLayout>
+
+#include <algorithm>
 
 using namespace sumwick;
 using sumwick::test::Language;
@@ -48,6 +52,19 @@ int neededWidth(QWidget *control)
         return caption.right() + 1 + caption.left();
     }
     return control->sizeHint().width();
+}
+
+// Whether the font, or a face Qt falls back to for it, has a glyph for every character
+// of the text; where none has, Qt draws glyph 0, a box.
+bool drawnWhole(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return std::none_of(runs.begin(), runs.end(),
+                        [](const QGlyphRun &run) { return run.glyphIndexes().contains(0); });
 }
 
 class LanguageTest : public ::testing::TestWithParam<Language>
@@ -117,6 +134,29 @@ TEST_P(LanguageTest, EveryTextFitsItsControl)
                   metrics.horizontalAdvance(english))
             << window.windowTitle().toStdString() << (bold ? ", bold" : "");
     }
+}
+
+// Needs the faces scripts/setup.sh installs: Noto CJK for Chinese and Japanese.
+TEST_P(LanguageTest, EveryCharacterHasAFace)
+{
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(control))
+            text = label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+            text = button->text();
+        else if (const auto *frame = qobject_cast<const QGroupBox *>(control))
+            text = frame->title();
+        EXPECT_TRUE(drawnWhole(text, control->font()))
+            << control->objectName().toStdString() << ": " << text.toStdString();
+    }
+    const QTabBar *tabs = static_cast<QTabWidget *>(find("SSTab1"))->tabBar();
+    for (int index = 0; index < tabs->count(); ++index)
+        EXPECT_TRUE(drawnWhole(tabs->tabText(index), tabs->font()))
+            << tabs->tabText(index).toStdString();
+    for (const QString &message : {language.wrong, language.timesUp})
+        EXPECT_TRUE(drawnWhole(message, QApplication::font("QMessageBox")))
+            << message.toStdString();
 }
 
 TEST_P(LanguageTest, DrillsAndLapTimerWorkInTheLanguage)
