@@ -35,7 +35,7 @@
     <name>sumwick::AnswerTile</name>
     <message>
         <source>Press %1 to answer</source>
-        <translation>Mit der Taste %1 antworten</translation>
+        <translation>Antworte mit der Taste %1</translation>
     </message>
 </context>
 <context>

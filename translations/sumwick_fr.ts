@@ -26,8 +26,8 @@
         <source>%n correct</source>
         <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
         <translation>
-            <numerusform>%n juste</numerusform>
-            <numerusform>%n justes</numerusform>
+            <numerusform>%n bonne réponse</numerusform>
+            <numerusform>%n bonnes réponses</numerusform>
         </translation>
     </message>
 </context>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Random</source>
-        <translation>Hasard</translation>
+        <translation>Mélange</translation>
     </message>
     <message>
         <source>Timer</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>Go&#xa0;!</translation>
+        <translation>Départ</translation>
     </message>
     <message>
         <source>Starts the lap timer</source>

@@ -18,16 +18,16 @@
     <message numerus="yes">
         <source>%n attempt(s)</source>
         <translation>
-            <numerusform>%n tentativa</numerusform>
-            <numerusform>%n tentativas</numerusform>
+            <numerusform>tentativas: %n</numerusform>
+            <numerusform>tentativas: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n correct</source>
         <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
         <translation>
-            <numerusform>%n acerto</numerusform>
-            <numerusform>%n acertos</numerusform>
+            <numerusform>acertos: %n</numerusform>
+            <numerusform>acertos: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Random</source>
-        <translation>Sortear</translation>
+        <translation>Sorteio</translation>
     </message>
     <message>
         <source>Timer</source>

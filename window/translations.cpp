@@ -1,7 +1,6 @@
 #include "window/translations.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibraryInfo>
 
 namespace sumwick {
@@ -10,6 +9,29 @@ namespace {
 
 const QString embedded = QStringLiteral(":/i18n");
 const QString prefix = QStringLiteral("sumwick_");
+
+// The shipped language a child of the locale's region reads without trouble, as
+// "de" or "pt_BR"; empty where there is none. A language is shipped once, for
+// every region, except where its regions write it differently.
+QString nearestShipped(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::Portuguese:
+        // Schools outside Brazil teach Portugal's spelling; a plain "pt" is Brazil's,
+        // as Qt reads it.
+        return QLatin1String(locale.territory() == QLocale::Brazil ? "pt_BR" : "pt_PT");
+    case QLocale::Chinese:
+        // A child who learnt the traditional characters cannot yet read the simplified.
+        return locale.script() == QLocale::SimplifiedHanScript ? QStringLiteral("zh_CN")
+                                                               : QString();
+    case QLocale::NorwegianNynorsk:
+        // The two written Norwegians differ in a few spellings only, and Nynorsk
+        // pupils grow up reading Bokmål all around them.
+        return QStringLiteral("nb");
+    default:
+        return QLocale::languageToCode(locale.language());
+    }
+}
 
 } // namespace
 
@@ -26,8 +48,9 @@ Translations::Translations(const QStringList &uiLanguages)
             continue;
         if (locale.language() == QLocale::English)
             return;
-        if (m_sumwick.load(locale, QStringLiteral("sumwick"), QStringLiteral("_"), embedded)) {
-            m_language = QFileInfo(m_sumwick.filePath()).completeBaseName().mid(prefix.size());
+        const QString shipped = nearestShipped(locale);
+        if (!shipped.isEmpty() && m_sumwick.load(prefix + shipped, embedded)) {
+            m_language = shipped;
             break;
         }
     }

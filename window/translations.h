@@ -6,9 +6,10 @@
 namespace sumwick {
 
 // Sumwick's texts, and Qt's own such as the OK button, in the first of the given
-// languages that Sumwick ships, for as long as this object lives. English is the
-// language of the code: it comes where English is asked for first or nothing
-// shipped is asked for at all.
+// languages that Sumwick ships, in that region's form or one its children read
+// without trouble, for as long as this object lives. English is the language of
+// the code: it comes where English is asked for first or nothing shipped is asked
+// for at all.
 class Translations
 {
 public:

@@ -5,6 +5,7 @@
 #include "window/translations.h"
 
 #include <QDir>
+#include <QGlyphRun>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -12,6 +13,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTextLayout>
+
+#include <algorithm>
 
 using namespace sumwick;
 using sumwick::test::Language;
@@ -49,6 +53,19 @@ int neededWidth(QWidget *control)
         return caption.right() + 1 + caption.left();
     }
     return control->sizeHint().width();
+}
+
+// Whether the font, or a face Qt falls back to for it, has a glyph for every character
+// of the text; where none has, Qt draws glyph 0, a box.
+bool drawnWhole(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return std::none_of(runs.begin(), runs.end(),
+                        [](const QGlyphRun &run) { return run.glyphIndexes().contains(0); });
 }
 
 class LanguageTest : public ::testing::TestWithParam<Language>
@@ -120,6 +137,29 @@ TEST_P(LanguageTest, EveryTextFitsItsControl)
     }
 }
 
+// Needs the faces scripts/setup.sh installs: Noto CJK for Chinese and Japanese.
+TEST_P(LanguageTest, EveryCharacterHasAFace)
+{
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(control))
+            text = label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+            text = button->text();
+        else if (const auto *frame = qobject_cast<const QGroupBox *>(control))
+            text = frame->title();
+        EXPECT_TRUE(drawnWhole(text, control->font()))
+            << control->objectName().toStdString() << ": " << text.toStdString();
+    }
+    const QTabBar *tabs = static_cast<QTabWidget *>(find("SSTab1"))->tabBar();
+    for (int index = 0; index < tabs->count(); ++index)
+        EXPECT_TRUE(drawnWhole(tabs->tabText(index), tabs->font()))
+            << tabs->tabText(index).toStdString();
+    for (const QString &message : {language.wrong, language.timesUp})
+        EXPECT_TRUE(drawnWhole(message, QApplication::font("QMessageBox")))
+            << message.toStdString();
+}
+
 TEST_P(LanguageTest, DrillsAndLapTimerWorkInTheLanguage)
 {
     const QStringList &words = bench::pageWords;
@@ -155,6 +195,15 @@ TEST_P(LanguageTest, DrillsAndLapTimerWorkInTheLanguage)
     EXPECT_EQ(boxes.seen.back().title, "Sumwick");
 }
 
+TEST_P(LanguageTest, ScoresAreSpokenInThePluralFormsOfTheLanguage)
+{
+    const std::vector<ScoreNumbers> samples = test::scoreSamples();
+    ASSERT_EQ(static_cast<std::size_t>(language.scores.size()), samples.size());
+    for (std::size_t index = 0; index < samples.size(); ++index)
+        EXPECT_EQ(spokenScore(samples[index]), language.scores[static_cast<qsizetype>(index)])
+            << samples[index].attempts << '/' << samples[index].right;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::ValuesIn(languages()),
                          [](const auto &row) { return row.param.code.toStdString(); });
 
@@ -183,29 +232,34 @@ TEST(Languages, QtsOwnButtonsComeFromQtsTranslations)
     EXPECT_EQ(okButton, "Aceptar");
 }
 
-TEST(Spoken, ScoresInThePluralFormsOfTheLanguage)
+// A region the program has no texts of its own for gets the form of its language that
+// its children read, or English; so does a name that is no language at all.
+TEST(Languages, RegionsGetTheNearestLanguageTheirChildrenRead)
 {
     struct Case
     {
-        const char *language;
-        const char *score;
-        const char *words;
+        QStringList asked;
+        QString given; // empty for English
     };
     const Case cases[] = {
-        {"en", "0/0", "0 attempts, 0 correct"},  {"en", "1/1", "1 attempt, 1 correct"},
-        {"en", "2/2", "2 attempts, 2 correct"},  {"en", "5/5", "5 attempts, 5 correct"},
-        {"en", "22/22", "22 attempts, 22 correct"},
-        {"pl", "0/0", "0 prób, 0 dobrych"},      {"pl", "1/1", "1 próba, 1 dobra"},
-        {"pl", "2/2", "2 próby, 2 dobre"},       {"pl", "5/5", "5 prób, 5 dobrych"},
-        {"pl", "22/22", "22 próby, 22 dobre"},   {"pl", "22/1", "22 próby, 1 dobra"},
+        // A shipped language in any region.
+        {{"ru_UA"}, "ru"}, {{"sv_FI"}, "sv"}, {{"de_CH"}, "de"}, {{"ca_ES@valencia"}, "ca"},
+        // Portuguese: Brazil's, or Portugal's as the rest of the world learns it.
+        {{"pt_BR"}, "pt_BR"}, {{"pt_PT"}, "pt_PT"}, {{"pt_AO"}, "pt_PT"}, {{"pt"}, "pt_BR"},
+        // Chinese in simplified characters only.
+        {{"zh_CN"}, "zh_CN"}, {{"zh_SG"}, "zh_CN"}, {{"zh"}, "zh_CN"},
+        {{"zh_TW"}, ""}, {{"zh_HK"}, ""}, {{"zh-Hant-CN"}, ""},
+        // Norwegian in Bokmål, Nynorsk readers included.
+        {{"nb_NO"}, "nb"}, {{"no"}, "nb"}, {{"nn_NO"}, "nb"},
+        // A neighbour's language is no stand-in.
+        {{"ms_MY"}, ""}, {{"be_BY"}, ""},
+        // No language at all.
+        {{"xx"}, ""}, {{"not a locale!"}, ""}, {{"C"}, ""}, {{""}, ""},
+        // The first that gives a language decides.
+        {{"zh_TW", "ja_JP"}, "ja"}, {{"xx", "uk_UA"}, "uk"}, {{"en_GB", "de_DE"}, ""},
     };
-    for (const Case &c : cases) {
-        const Translations translations({c.language});
-        const QStringList counts = QString::fromLatin1(c.score).split('/');
-        const ScoreNumbers score{static_cast<std::int16_t>(counts[0].toInt()),
-                                 static_cast<std::int16_t>(counts[1].toInt())};
-        EXPECT_EQ(spokenScore(score), QString::fromUtf8(c.words)) << c.language << ' ' << c.score;
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(Translations(c.asked).language(), c.given) << c.asked.join(':').toStdString();
 }
 
 // CTest runs these with the desktop's language settings in the environment and the

@@ -1,0 +1,134 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca" sourcelanguage="en">
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>més</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menys</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>per</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n intent</numerusform>
+            <numerusform>%n intents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
+        <translation>
+            <numerusform>%n correcta</numerusform>
+            <numerusform>%n correctes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::AnswerTile</name>
+    <message>
+        <source>Press %1 to answer</source>
+        <translation>Prem %1 per respondre</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::ProblemAnnouncer</name>
+    <message>
+        <source>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</source>
+        <extracomment>Left operand, operator in words, right operand, then each answer after its key.</extracomment>
+        <translation>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A page&apos;s tab, as a screen reader names it: the caption, then the page&apos;s problem.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::frmcalc</name>
+    <message>
+        <source>Test Your %1</source>
+        <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
+        <translation>%1: calcula!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>De nou</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostes</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Taula</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>A l&apos;atzar</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Rellotge</translation>
+    </message>
+    <message>
+        <source>Laptime</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Lap time in minutes</source>
+        <translation>Temps en minuts</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Stops the lap timer</source>
+        <translation>Para el rellotge</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Ja!</translation>
+    </message>
+    <message>
+        <source>Starts the lap timer</source>
+        <translation>Posa en marxa el rellotge</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Incorrecte!</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up!</source>
+        <translation>S&apos;ha acabat el temps!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,136 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="en">
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>mínus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>krát</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n pokus</numerusform>
+            <numerusform>%n pokusy</numerusform>
+            <numerusform>%n pokusů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
+        <translation>
+            <numerusform>%n správná odpověď</numerusform>
+            <numerusform>%n správné odpovědi</numerusform>
+            <numerusform>%n správných odpovědí</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::AnswerTile</name>
+    <message>
+        <source>Press %1 to answer</source>
+        <translation>Odpověz klávesou %1</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::ProblemAnnouncer</name>
+    <message>
+        <source>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</source>
+        <extracomment>Left operand, operator in words, right operand, then each answer after its key.</extracomment>
+        <translation>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A page&apos;s tab, as a screen reader names it: the caption, then the page&apos;s problem.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::frmcalc</name>
+    <message>
+        <source>Test Your %1</source>
+        <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
+        <translation>%1: počítej!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sčítání</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Odčítání</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Násobení</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>skóre</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Znovu</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Odpovědi</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Násobilka</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Vše</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Časovač</translation>
+    </message>
+    <message>
+        <source>Laptime</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Lap time in minutes</source>
+        <translation>Čas v minutách</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stops the lap timer</source>
+        <translation>Zastaví časovač</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Starts the lap timer</source>
+        <translation>Spustí časovač</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Špatně!</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up!</source>
+        <translation>Čas vypršel!</translation>
+    </message>
+</context>
+</TS>

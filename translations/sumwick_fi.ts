@@ -1,0 +1,134 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi" sourcelanguage="en">
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>miinus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>kertaa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n yritys</numerusform>
+            <numerusform>%n yritystä</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
+        <translation>
+            <numerusform>%n oikein</numerusform>
+            <numerusform>%n oikein</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::AnswerTile</name>
+    <message>
+        <source>Press %1 to answer</source>
+        <translation>Vastaa painamalla %1</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::ProblemAnnouncer</name>
+    <message>
+        <source>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</source>
+        <extracomment>Left operand, operator in words, right operand, then each answer after its key.</extracomment>
+        <translation>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A page&apos;s tab, as a screen reader names it: the caption, then the page&apos;s problem.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::frmcalc</name>
+    <message>
+        <source>Test Your %1</source>
+        <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
+        <translation>%1: laske!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pluslasku</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Miinuslasku</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Kertolasku</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>tulos</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Alusta</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Vastaukset</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Kertotaulu</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Sekaisin</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Ajastin</translation>
+    </message>
+    <message>
+        <source>Laptime</source>
+        <translation>Aika</translation>
+    </message>
+    <message>
+        <source>Lap time in minutes</source>
+        <translation>Aika minuutteina</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Stops the lap timer</source>
+        <translation>Pysäyttää ajastimen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Aloita</translation>
+    </message>
+    <message>
+        <source>Starts the lap timer</source>
+        <translation>Käynnistää ajastimen</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Väärin!</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up!</source>
+        <translation>Aika loppui!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,132 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>たす</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>ひく</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>かける</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n もん こたえた</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
+        <translation>
+            <numerusform>%n もん せいかい</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::AnswerTile</name>
+    <message>
+        <source>Press %1 to answer</source>
+        <translation>%1 キーでこたえる</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::ProblemAnnouncer</name>
+    <message>
+        <source>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</source>
+        <extracomment>Left operand, operator in words, right operand, then each answer after its key.</extracomment>
+        <translation>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A page&apos;s tab, as a screen reader names it: the caption, then the page&apos;s problem.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::frmcalc</name>
+    <message>
+        <source>Test Your %1</source>
+        <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
+        <translation>%1で計算</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>たしざん</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>ひきざん</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>かけざん</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>点数</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>こたえ</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>九九</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>ぜんぶ</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>タイマー</translation>
+    </message>
+    <message>
+        <source>Laptime</source>
+        <translation>じかん</translation>
+    </message>
+    <message>
+        <source>Lap time in minutes</source>
+        <translation>タイマーの時間（分）</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>とめる</translation>
+    </message>
+    <message>
+        <source>Stops the lap timer</source>
+        <translation>タイマーをとめる</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>はじめ</translation>
+    </message>
+    <message>
+        <source>Starts the lap timer</source>
+        <translation>タイマーをスタートする</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>まちがい！</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up!</source>
+        <translation>じかんぎれ！</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,134 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="en">
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>mais</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>vezes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n tentativa</numerusform>
+            <numerusform>%n tentativas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
+        <translation>
+            <numerusform>%n certa</numerusform>
+            <numerusform>%n certas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::AnswerTile</name>
+    <message>
+        <source>Press %1 to answer</source>
+        <translation>Carrega em %1 para responder</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::ProblemAnnouncer</name>
+    <message>
+        <source>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</source>
+        <extracomment>Left operand, operator in words, right operand, then each answer after its key.</extracomment>
+        <translation>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A page&apos;s tab, as a screen reader names it: the caption, then the page&apos;s problem.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::frmcalc</name>
+    <message>
+        <source>Test Your %1</source>
+        <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
+        <translation>%1: calcula!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Somar</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Subtrair</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Tabuada</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>À sorte</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Cronómetro</translation>
+    </message>
+    <message>
+        <source>Laptime</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Lap time in minutes</source>
+        <translation>Tempo em minutos</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Stops the lap timer</source>
+        <translation>Para o cronómetro</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Já!</translation>
+    </message>
+    <message>
+        <source>Starts the lap timer</source>
+        <translation>Põe o cronómetro a contar</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Errado!</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up!</source>
+        <translation>Acabou o tempo!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,136 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro" sourcelanguage="en">
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>ori</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n încercare</numerusform>
+            <numerusform>%n încercări</numerusform>
+            <numerusform>%n de încercări</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
+        <translation>
+            <numerusform>%n răspuns corect</numerusform>
+            <numerusform>%n răspunsuri corecte</numerusform>
+            <numerusform>%n de răspunsuri corecte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::AnswerTile</name>
+    <message>
+        <source>Press %1 to answer</source>
+        <translation>Apasă %1 ca să răspunzi</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::ProblemAnnouncer</name>
+    <message>
+        <source>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</source>
+        <extracomment>Left operand, operator in words, right operand, then each answer after its key.</extracomment>
+        <translation>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A page&apos;s tab, as a screen reader names it: the caption, then the page&apos;s problem.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::frmcalc</name>
+    <message>
+        <source>Test Your %1</source>
+        <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
+        <translation>%1: calcule</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adunare</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Scădere</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Înmulțire</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>scor</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Din nou</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Răspunsuri</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Oricare</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Cronometru</translation>
+    </message>
+    <message>
+        <source>Laptime</source>
+        <translation>Timp</translation>
+    </message>
+    <message>
+        <source>Lap time in minutes</source>
+        <translation>Timp în minute</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stops the lap timer</source>
+        <translation>Oprește cronometrul</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Starts the lap timer</source>
+        <translation>Pornește cronometrul</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Greșit!</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up!</source>
+        <translation>Timpul a expirat!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,134 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv" sourcelanguage="en">
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>gånger</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n försök</numerusform>
+            <numerusform>%n försök</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
+        <translation>
+            <numerusform>%n rätt</numerusform>
+            <numerusform>%n rätt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::AnswerTile</name>
+    <message>
+        <source>Press %1 to answer</source>
+        <translation>Tryck på %1 för att svara</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::ProblemAnnouncer</name>
+    <message>
+        <source>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</source>
+        <extracomment>Left operand, operator in words, right operand, then each answer after its key.</extracomment>
+        <translation>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A page&apos;s tab, as a screen reader names it: the caption, then the page&apos;s problem.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::frmcalc</name>
+    <message>
+        <source>Test Your %1</source>
+        <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
+        <translation>%1: räkna!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Gånger</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>läge</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Rensa</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Svar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Tabell</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Blandat</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Klocka</translation>
+    </message>
+    <message>
+        <source>Laptime</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Lap time in minutes</source>
+        <translation>Tid i minuter</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Stops the lap timer</source>
+        <translation>Stoppar klockan</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Starts the lap timer</source>
+        <translation>Startar klockan</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up!</source>
+        <translation>Tiden är ute!</translation>
+    </message>
+</context>
+</TS>

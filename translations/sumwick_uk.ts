@@ -1,0 +1,136 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>мінус</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>помножити на</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n спроба</numerusform>
+            <numerusform>%n спроби</numerusform>
+            <numerusform>%n спроб</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
+        <translation>
+            <numerusform>%n правильна відповідь</numerusform>
+            <numerusform>%n правильні відповіді</numerusform>
+            <numerusform>%n правильних відповідей</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::AnswerTile</name>
+    <message>
+        <source>Press %1 to answer</source>
+        <translation>Натисни %1, щоб відповісти</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::ProblemAnnouncer</name>
+    <message>
+        <source>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</source>
+        <extracomment>Left operand, operator in words, right operand, then each answer after its key.</extracomment>
+        <translation>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A page&apos;s tab, as a screen reader names it: the caption, then the page&apos;s problem.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::frmcalc</name>
+    <message>
+        <source>Test Your %1</source>
+        <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
+        <translation>%1: рахуй!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Додавання</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Віднімання</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Множення</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>бали</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Заново</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Відповіді</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Таблиця</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Різні</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Таймер</translation>
+    </message>
+    <message>
+        <source>Laptime</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Lap time in minutes</source>
+        <translation>Час у хвилинах</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>хв</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Stops the lap timer</source>
+        <translation>Зупиняє таймер</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Starts the lap timer</source>
+        <translation>Запускає таймер</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Неправильно!</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up!</source>
+        <translation>Час вийшов!</translation>
+    </message>
+</context>
+</TS>
