@@ -129,6 +129,7 @@ void Drills::answer(Drill drill, int position)
     const double clicked = tileNumber(m_view.text(drill, tileSlot(position)));
     if (clicked == static_cast<double>(trueResult(drill))) {
         countCorrect(drill);
+        m_view.answeredRight(drill);
         draw(drill);
     } else {
         m_view.showWrong();

@@ -51,6 +51,8 @@ public:
     // tiles are laid (a nested draw shows two in a row), a score once it is shown.
     virtual void problemShown(Drill drill, const ProblemNumbers &problem) = 0;
     virtual void scoreShown(Drill drill, ScoreNumbers score) = 0;
+    // A right answer has been counted and its score shown; its new problem follows.
+    virtual void answeredRight(Drill drill) = 0;
 
     // The times table picked on the options, or nothing when "Random" is picked.
     virtual std::optional<std::int16_t> chosenTable() const = 0;

@@ -32,6 +32,11 @@
             <numerusform>%n správných odpovědí</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Right. %1 of %2.</source>
+        <extracomment>Said after a right answer, before the new problem: %1 right answers of %2 attempts.</extracomment>
+        <translation>Správně. %1 z %2.</translation>
+    </message>
 </context>
 <context>
     <name>sumwick::AnswerTile</name>
@@ -51,6 +56,19 @@
         <source>%1. %2</source>
         <extracomment>A page&apos;s tab, as a screen reader names it: the caption, then the page&apos;s problem.</extracomment>
         <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::TimesTableOptions</name>
+    <message>
+        <source>%1 times table</source>
+        <extracomment>How a screen reader names the option of one times table; %1 is its number.</extracomment>
+        <translation>násobilka %1</translation>
+    </message>
+    <message>
+        <source>all tables mixed</source>
+        <extracomment>How a screen reader names the option that draws from every times table.</extracomment>
+        <translation>všechny násobilky dohromady</translation>
     </message>
 </context>
 <context>

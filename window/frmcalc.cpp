@@ -214,6 +214,12 @@ void frmcalc::problemShown(Drill drill, const ProblemNumbers &problem)
 void frmcalc::scoreShown(Drill drill, ScoreNumbers score)
 {
     page(drill)->label(Slot::score)->setAccessibleName(spokenScore(score));
+    m_announcer->scoreShown(drill, score);
+}
+
+void frmcalc::answeredRight(Drill drill)
+{
+    m_announcer->answeredRight(drill);
 }
 
 std::optional<std::int16_t> frmcalc::chosenTable() const

@@ -39,6 +39,7 @@ private:
     std::string text(Drill drill, Slot slot) const override;
     void problemShown(Drill drill, const ProblemNumbers &problem) override;
     void scoreShown(Drill drill, ScoreNumbers score) override;
+    void answeredRight(Drill drill) override;
     std::optional<std::int16_t> chosenTable() const override;
     void showWrong() override;
 

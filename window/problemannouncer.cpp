@@ -21,43 +21,77 @@ ProblemAnnouncer::ProblemAnnouncer(QTabWidget *tabs) : QObject(tabs), m_tabs(tab
 {
 }
 
+ProblemAnnouncer::Page &ProblemAnnouncer::page(Drill drill)
+{
+    return m_pages[pageOf(drill)];
+}
+
 void ProblemAnnouncer::problemShown(Drill drill, const ProblemNumbers &problem)
 {
+    Page &shown = page(drill);
+    shown.problem = problem;
+    shown.newProblem = true;
+    changed(shown);
+}
+
+void ProblemAnnouncer::scoreShown(Drill drill, ScoreNumbers score)
+{
+    Page &shown = page(drill);
+    shown.score = score;
+    shown.confirmingRightAnswer = false;
+    changed(shown);
+}
+
+void ProblemAnnouncer::answeredRight(Drill drill)
+{
+    Page &shown = page(drill);
+    shown.confirmingRightAnswer = true;
+    changed(shown);
+}
+
+// The words are written once the drill is done, as a nested draw shows a problem first
+// that never stays on screen, and a right answer shows its score before its problem.
+void ProblemAnnouncer::changed(Page &page)
+{
+    page.changed = true;
     if (!std::exchange(m_announcing, true))
         QMetaObject::invokeMethod(this, &ProblemAnnouncer::announce, Qt::QueuedConnection);
-    m_shown[pageOf(drill)] = problem;
 }
 
 void ProblemAnnouncer::announce()
 {
     m_announcing = false;
-    bool onCurrentPage = false;
+    bool newProblemOnShow = false;
     for (Drill drill : {Drill::add, Drill::subtract, Drill::multiply}) {
-        const std::optional<ProblemNumbers> shown = std::exchange(m_shown[pageOf(drill)], {});
-        if (!shown)
+        Page &changedPage = page(drill);
+        if (!std::exchange(changedPage.changed, false) || !changedPage.problem)
             continue;
-        writeAccessibleTexts(drill, *shown);
-        onCurrentPage |= m_tabs->currentIndex() == static_cast<int>(pageOf(drill));
+        writeAccessibleTexts(drill, changedPage);
+        newProblemOnShow |= std::exchange(changedPage.newProblem, false) &&
+                            m_tabs->currentIndex() == static_cast<int>(pageOf(drill));
     }
-    if (onCurrentPage)
+    if (newProblemOnShow)
         m_refocus.sendFocusEvent();
 }
 
-void ProblemAnnouncer::writeAccessibleTexts(Drill drill, const ProblemNumbers &problem)
+void ProblemAnnouncer::writeAccessibleTexts(Drill drill, Page &page)
 {
+    QString words = spokenProblem(drill, *page.problem);
+    if (page.confirmingRightAnswer)
+        words = spokenRightAnswer(page.score) + QLatin1Char(' ') + words;
+    if (words == page.words)
+        return;
     const int index = static_cast<int>(pageOf(drill));
-    const QString words = spokenProblem(drill, problem);
     QTabBar *bar = m_tabs->tabBar();
     bar->setAccessibleTabName(index, spokenTabName(bar->tabText(index), words));
-    QString &written = m_words[pageOf(drill)];
     const QList<QWidget *> controls = m_tabs->widget(index)->findChildren<QWidget *>();
     for (QWidget *control : controls) {
         const QString description = control->accessibleDescription();
         if ((control->focusPolicy() & Qt::TabFocus) &&
-            (description.isEmpty() || description == written))
+            (description.isEmpty() || description == page.words))
             control->setAccessibleDescription(words);
     }
-    written = words;
+    page.words = words;
 }
 
 } // namespace sumwick

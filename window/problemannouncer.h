@@ -15,8 +15,10 @@ namespace sumwick {
 
 // Puts each drill page's problem into words on what takes the keyboard focus on the
 // page: the page's tab names it, and its Reset button and options describe it. A
-// screen reader speaks them as the focus arrives, and again when a new problem comes.
-// The page of a drill is the tab at the drill's place in the tab control.
+// screen reader speaks them as the focus arrives, and again when a new problem comes;
+// after a right answer, the words start with "Right." and the score it left, until the
+// score changes again. The page of a drill is the tab at the drill's place in the tab
+// control.
 class ProblemAnnouncer : public QObject
 {
     Q_OBJECT
@@ -27,16 +29,29 @@ public:
     // A drill has shown a new problem; it is put into words once the drill is done
     // drawing, as a nested draw shows one first that never stays on screen.
     void problemShown(Drill drill, const ProblemNumbers &problem);
+    void scoreShown(Drill drill, ScoreNumbers score);
+    void answeredRight(Drill drill);
 
 private:
+    struct Page
+    {
+        std::optional<ProblemNumbers> problem;
+        ScoreNumbers score;
+        bool confirmingRightAnswer = false;
+        bool changed = false;
+        bool newProblem = false;
+        // The words last written, so that a description someone else set stays.
+        QString words;
+    };
+
+    Page &page(Drill drill);
+    void changed(Page &page);
     void announce();
-    void writeAccessibleTexts(Drill drill, const ProblemNumbers &problem);
+    void writeAccessibleTexts(Drill drill, Page &page);
 
     QTabWidget *m_tabs;
     Orca43Refocus m_refocus;
-    std::array<std::optional<ProblemNumbers>, 3> m_shown;
-    // The words last written on each page, so that a description someone else set stays.
-    std::array<QString, 3> m_words;
+    std::array<Page, 3> m_pages;
     bool m_announcing = false;
 };
 

@@ -25,6 +25,14 @@ QString spokenScore(ScoreNumbers score)
            QCoreApplication::translate("Spoken", "%n correct", nullptr, score.right);
 }
 
+QString spokenRightAnswer(ScoreNumbers score)
+{
+    //: Said after a right answer, before the new problem: %1 right answers of %2 attempts.
+    return QCoreApplication::translate("Spoken", "Right. %1 of %2.")
+        .arg(score.right)
+        .arg(score.attempts);
+}
+
 // The problem and the tab name keep the context the translations hold them under,
 // the announcer's, which spoke them first.
 QString spokenProblem(Drill drill, const ProblemNumbers &problem)

@@ -16,6 +16,10 @@ QString spokenOperator(Drill drill);
 // "3 attempts, 2 correct".
 QString spokenScore(ScoreNumbers score);
 
+// "Right. 3 of 4.": a right answer confirmed with the score it left, the right answers
+// of the attempts.
+QString spokenRightAnswer(ScoreNumbers score);
+
 // "8 plus 2. 1: 11, 2: 12, 3: 8, 4: 9, 5: 10": the problem, then each answer after its key.
 QString spokenProblem(Drill drill, const ProblemNumbers &problem);
 

@@ -22,11 +22,18 @@ TimesTableOptions::TimesTableOptions(const QString &caption, const QString &rand
     };
     for (int table = 1; table <= 9; ++table) {
         const QString number = QString::number(table);
-        m_tables[static_cast<std::size_t>(table - 1)] =
+        QRadioButton *option =
             addOption(QStringLiteral("opt") + number, QStringLiteral("x") + number, table - 1, 555,
                       table == 9 ? 53 : 43 + table);
+        // Read aloud, "x3" is the letter x and a number.
+        //: How a screen reader names the option of one times table; %1 is its number.
+        option->setAccessibleName(tr("%1 times table").arg(table));
+        m_tables[static_cast<std::size_t>(table - 1)] = option;
     }
-    addOption(QStringLiteral("optrnd"), random, 9, 825, 52)->setFont(arialNarrow(8.25));
+    QRadioButton *randomTables = addOption(QStringLiteral("optrnd"), random, 9, 825, 52);
+    randomTables->setFont(arialNarrow(8.25));
+    //: How a screen reader names the option that draws from every times table.
+    randomTables->setAccessibleName(tr("all tables mixed"));
     m_tables[0]->setChecked(true);
 }
 

@@ -410,6 +410,31 @@ TEST_F(DrillsTest, ChoosingATableRedrawsAtOnceAndLeavesTheScore)
     EXPECT_EQ(score(Drill::multiply), "2/1");
 }
 
+// A screen reader confirms a right answer with its score, then speaks the new problem.
+TEST_F(DrillsTest, EachRightAnswerIsReportedOnceWithItsScoreBeforeItsNewProblem)
+{
+    startUp();
+    for (Drill drill : allDrills) {
+        const DrillOps ops = opsFor(drills, drill);
+        ops.answer(wrongPosition(drill));
+        ops.reset();
+        ops.draw();
+        EXPECT_TRUE(view.rightAnswers.empty()) << drillName(drill);
+        for (std::int16_t right = 1; right <= 3; ++right) {
+            ops.answer(wrongPosition(drill));
+            const std::size_t problemsBefore = view.problemsShown;
+            ops.answer(correctPosition(drill));
+            ASSERT_EQ(view.rightAnswers.size(), static_cast<std::size_t>(right));
+            const auto &reported = view.rightAnswers.back();
+            EXPECT_EQ(reported.drill, drill);
+            EXPECT_EQ(reported.score, (ScoreNumbers{static_cast<std::int16_t>(2 * right), right}));
+            EXPECT_EQ(reported.problemsShown, problemsBefore) << drillName(drill);
+            EXPECT_GT(view.problemsShown, problemsBefore) << drillName(drill);
+        }
+        view.rightAnswers.clear();
+    }
+}
+
 TEST_F(DrillsTest, CorrectHundredthAttemptStartsThePageAfresh)
 {
     startUp();
@@ -422,6 +447,9 @@ TEST_F(DrillsTest, CorrectHundredthAttemptStartsThePageAfresh)
         ops.answer(correctPosition(drill));
 
         EXPECT_EQ(score(drill), "0/0") << drillName(drill);
+        // Confirmed with the score as the page now shows it.
+        ASSERT_FALSE(view.rightAnswers.empty());
+        EXPECT_EQ(view.rightAnswers.back().score, ScoreNumbers{}) << drillName(drill);
         EXPECT_EQ(positionsShowing(drill, trueResult(drills.state(), drill)).size(), 1u);
         ops.answer(correctPosition(drill));
         EXPECT_EQ(score(drill), "1/1") << drillName(drill);

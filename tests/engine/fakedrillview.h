@@ -26,8 +26,13 @@ public:
     void problemShown(Drill drill, const ProblemNumbers &problem) override
     {
         problems[drill] = problem;
+        ++problemsShown;
     }
     void scoreShown(Drill drill, ScoreNumbers score) override { scores[drill] = score; }
+    void answeredRight(Drill drill) override
+    {
+        rightAnswers.push_back({drill, scores[drill], problemsShown});
+    }
     std::optional<std::int16_t> chosenTable() const override { return table; }
     void showWrong() override { ++wrongShown; }
 
@@ -50,6 +55,14 @@ public:
     std::vector<Write> writes;
     std::map<Drill, ProblemNumbers> problems;
     std::map<Drill, ScoreNumbers> scores;
+    std::size_t problemsShown = 0;
+    struct RightAnswer
+    {
+        Drill drill;
+        ScoreNumbers score;        // on show when it was reported
+        std::size_t problemsShown; // reported by then
+    };
+    std::vector<RightAnswer> rightAnswers;
     std::optional<std::int16_t> table = 1;
     int wrongShown = 0;
 };

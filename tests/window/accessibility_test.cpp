@@ -197,7 +197,8 @@ TEST_F(AccessibilityTest, ANewProblemLeavesADescriptionSetElsewhere)
     QCoreApplication::processEvents();
 
     const QString problem = accessible(find("cmdmultiplyreset"))->text(QAccessible::Description);
-    EXPECT_TRUE(problem.startsWith(textOf("lblmultiply1") + " times " + textOf("lblmultiply3")))
+    EXPECT_TRUE(problem.startsWith("Right. 1 of 1. " + textOf("lblmultiply1") + " times " +
+                                   textOf("lblmultiply3")))
         << problem.toStdString();
     EXPECT_EQ(accessible(find("opt5"))->text(QAccessible::Description), problem);
     EXPECT_EQ(accessible(option)->text(QAccessible::Description), "Picks the four times table");

@@ -115,6 +115,13 @@ protected:
             .arg(text(1), words, text(3), text(4), text(5), text(6), text(7), text(8));
     }
 
+    // "Right. 3 of 4. ": a right answer's confirmation, from the score on show on a page.
+    QString confirmation(const QString &word) const
+    {
+        const QStringList score = textOf("lbl" + word + "9").split('/');
+        return QString("Right. %1 of %2. ").arg(score.value(1), score.value(0));
+    }
+
     // The focus events sent for the tab bar since `from`, by name.
     QStringList focusNames(std::size_t from = 0) const
     {
@@ -219,7 +226,8 @@ TEST_F(AnnouncementTest, ARightAnswerIsSpokenAtOnceWhereTheFocusRests)
                 for (int turn = 0; turn < 3; ++turn)
                     QCoreApplication::processEvents();
 
-                const QString now = tabs->tabText(page) + ". " + onScreen(pageWords[page]);
+                const QString now = tabs->tabText(page) + ". " + confirmation(pageWords[page]) +
+                                    onScreen(pageWords[page]);
                 EXPECT_EQ(focusNames(from), QStringList{now}) << way;
                 EXPECT_EQ(spokenAtFocus(), now + " | ") << way;
                 // Screen readers let a focus event for the object they stand on pass unspoken.
@@ -273,7 +281,7 @@ TEST_F(AnnouncementTest, ARightAnswerIsSpokenWhereTheFocusRestsOnAPageControl)
                 if (heard[i].type == QAccessible::Focus)
                     focusEvents.emplace_back(heard[i].object, heard[i].child);
             EXPECT_EQ(focusEvents, std::vector{expected}) << name;
-            const QString now = onScreen(pageWords[page]);
+            const QString now = confirmation(pageWords[page]) + onScreen(pageWords[page]);
             if (expected == onTab) {
                 EXPECT_EQ(focusNames(from), QStringList{tabs->tabText(page) + ". " + now}) << name;
             }
@@ -282,4 +290,37 @@ TEST_F(AnnouncementTest, ARightAnswerIsSpokenWhereTheFocusRestsOnAPageControl)
         }
     }
     EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(AnnouncementTest, ARightAnswersConfirmationLastsUntilTheScoreChanges)
+{
+    QWidget *reset = find("cmdreset");
+    auto words = [&] { return spokenAtFocus().section(" | ", 1); };
+    auto answer = [&](bool right) {
+        const int key = rightKey(words());
+        press(Qt::Key_0 + (right ? key : key % 5 + 1));
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    };
+    reset->setFocus();
+    ASSERT_EQ(words(), onScreen(""));
+
+    answer(true);
+    EXPECT_EQ(words(), "Right. 1 of 1. " + onScreen(""));
+    // Heard again wherever the focus goes on the page.
+    tabs->tabBar()->setFocus();
+    EXPECT_EQ(spokenAtFocus(), "Add. Right. 1 of 1. " + onScreen("") + " | ");
+    reset->setFocus();
+
+    answer(false);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(words(), onScreen(""));
+    answer(true);
+    EXPECT_EQ(words(), "Right. 2 of 3. " + onScreen(""));
+
+    static_cast<QAbstractButton *>(reset)->click();
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(textOf("lbl9"), "0/0");
+    EXPECT_EQ(words(), onScreen(""));
 }

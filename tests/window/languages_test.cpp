@@ -197,6 +197,7 @@ TEST_P(LanguageTest, DrillsAndLapTimerWorkInTheLanguage)
 
 TEST_P(LanguageTest, ScoresAreSpokenInThePluralFormsOfTheLanguage)
 {
+    EXPECT_EQ(spokenRightAnswer({4, 3}), language.rightAnswer.arg(3).arg(4));
     const std::vector<ScoreNumbers> samples = test::scoreSamples();
     ASSERT_EQ(static_cast<std::size_t>(language.scores.size()), samples.size());
     for (std::size_t index = 0; index < samples.size(); ++index)
