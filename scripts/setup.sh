@@ -11,6 +11,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     xvfb xdotool imagemagick
     at-spi2-core python3-pyatspi dbus
+    orca speech-dispatcher speech-dispatcher-espeak-ng
     desktop-file-utils appstream
     valgrind clang-14 libclang-rt-14-dev
     time xauth
