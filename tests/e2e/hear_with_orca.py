@@ -113,6 +113,8 @@ def play(orca, problem, page, answers):
             orca.hear_until(re.compile(r"Wrong!"), f"a wrong answer on {page}")
             print(f"{page}: heard \"Wrong!\"")
             press("Return")
+            # Keys pressed before the window is active again would go to the closing box.
+            orca.hear_until(re.compile(r"Test Your Sumwick\."), f"closing \"Wrong!\" on {page}")
     return problem
 
 
@@ -123,8 +125,8 @@ def main():
         program = None
         try:
             orca.hear_until(re.compile(r"Screen reader on\."), "Orca's start")
-            program = subprocess.Popen([program_path], stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
+            program = subprocess.Popen([program_path], stdout=log_copy,
+                                       stderr=subprocess.STDOUT)
             started = orca.hear_until(re.compile(rf"Add\. {PROBLEM.pattern}"), "start-up")
             play(orca, PROBLEM.search(started.group(0)), "Add",
                  [True, True, False, True])
@@ -134,7 +136,10 @@ def main():
             play(orca, PROBLEM.search(turned.group(0)), "Subtract", [True, False, True])
         except SystemExit:
             log_copy.flush()
-            print(f"Orca's debug log: {log_path}", file=sys.stderr)
+            if program and program.poll() is not None:
+                print(f"the program ended with status {program.returncode}", file=sys.stderr)
+            print(f"Orca's debug log, the program's output among it: {log_path}",
+                  file=sys.stderr)
             raise
         finally:
             if program:
