@@ -37,7 +37,7 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 EOF
 
-# The words checked are the English ones.
+# The words checked are the English ones, and the window is a real one on the X server.
 unset LANGUAGE LC_ALL LC_MESSAGES
-export LANG=C.UTF-8
+export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 timeout 300 python3 "$(dirname "$0")/hear_with_orca.py" "$@"
