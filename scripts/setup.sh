@@ -17,6 +17,7 @@ packages=(
     lintian
     openbox x11-utils
     weston qt6-wayland procps
+    g++-mingw-w64-x86-64-posix ninja-build wine64 nsis zip unzip locales
 )
 
 missing=()
