@@ -123,11 +123,14 @@ echo "a click on a tile after the box counted an attempt"
 
 # The "Subtract" tab, in the middle third of the tab strip.
 xdotool mousemove --window "$window" "$(twips $((90 + 3660 / 2)))" "$(twips $((90 + 200)))" click 1
+# The frame the program sizes its window for: openbox's, or under Wine the one Windows
+# would draw, which openbox draws in its place (SUMWICK_FRAME_SIZE, "width height").
+read -r frame_width frame_height <<<"${SUMWICK_FRAME_SIZE:-$((left + right)) $((top + bottom))}"
 outer_size() { read -r _ _ width height <<<"$(client_geometry "$window")" &&
-    [ "$((left + width + right))x$((top + height + bottom))" = "$1" ]; }
+    [ "$((frame_width + width))x$((frame_height + height))" = "$1" ]; }
 expected="$(twips 3950)x$(twips 5520)"
 wait_until 10 outer_size "$expected" ||
-    fail "after a tab change the window's outer size is $((left + width + right))x$((top + height + bottom)), not $expected"
+    fail "after a tab change the window's outer size is $((frame_width + width))x$((frame_height + height)), not $expected"
 read -r x y width height <<<"$(client_geometry "$window")"
 [ "$((x - left))x$((y - top))" = "${frame_x}x$frame_y" ] || fail "the tab change moved the window"
 strip_right=$(twips $((225 + 3345)))
