@@ -67,5 +67,8 @@ if ! (cd "$root/build" &&
 fi
 echo "qt-windows: built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" | tee -a "$log" >&2
 rm -rf "$root/build"
+# Qt's own translations are the same files on every platform: Debian's.
+mkdir -p "$prefix/translations"
+cp /usr/share/qt6/translations/qtbase_*.qm "$prefix/translations/"
 touch "$prefix/.complete"
 echo "$prefix"

@@ -70,8 +70,7 @@ printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$stag
 for ts in translations/sumwick_*.ts; do
     language=$(basename "$ts" .ts)
     language=${language#sumwick_}
-    qm=/usr/share/qt6/translations/qtbase_$language.qm
-    [ "$language" = en ] || cp "$qm" "$stage/translations/"
+    [ "$language" = en ] || cp "$qt/translations/qtbase_$language.qm" "$stage/translations/"
 done
 
 # Windows text files: CR LF line ends, so that Notepad shows their lines.
