@@ -1,4 +1,24 @@
-# Shared by the helpers that start servers in the background for tests and pictures.
+# Shared by the helpers that start servers in the background for tests and pictures,
+# and by the tests that drive programs on them.
+
+# Says why a test failed, and ends it.
+fail()
+{
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs a command every 0.1 s until it succeeds, for at most the seconds given.
+wait_until()
+{
+    local seconds=$1 _
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 # Prints the line a server writes to the fifo $1 once it is ready, its display or
 # address, waiting $2 seconds at most; without one, shows the server's log $3 and

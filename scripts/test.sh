@@ -64,9 +64,9 @@ fuzz_minutes()
 windows()
 {
     scripts/windows.sh
-    # Offscreen on Windows, FreeType hints the Liberation faces harder than fontconfig
-    # does on Linux: "Stand", "wynik" and the Dutch caption come out 1 px too wide.
-    # Left out until the translations are shortened; the e2e test shows the real window.
+    # Offscreen on Windows, FreeType without fontconfig's settings measures "Stand",
+    # "wynik" and the Dutch caption 1 px wider than their controls: left out until the
+    # translations are shortened. On the windows platform, in the e2e test, they fit.
     ctest --test-dir build-windows --output-on-failure -j"$jobs" \
         -E '^Shipped/LanguageTest[.]EveryTextFitsItsControl/(de|pl|nl) '
     tests/windows/e2e.sh build-windows "$(scripts/qt-windows.sh)/bin" \

@@ -15,24 +15,6 @@ source "$(dirname "$0")/window_places.sh"
 screen_width=1024
 screen_height=768
 
-fail()
-{
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Runs a command every 0.1 s until it succeeds, for at most the seconds given.
-wait_until()
-{
-    local seconds=$1 _
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # x, y, width and height of a window's client area on the screen.
 client_geometry()
 {

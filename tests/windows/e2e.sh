@@ -22,23 +22,6 @@ wine=/usr/lib/wine/wine64
     exit 1
 }
 
-fail()
-{
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-wait_until()
-{
-    local seconds=$1 _
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 setup=$(echo "$build"/sumwick-*-setup.exe)
 zip=$(echo "$build"/sumwick-*-windows-x64.zip)
 [ -f "$setup" ] && [ -f "$zip" ] || fail "no installer or zip in $build: run scripts/windows.sh"
