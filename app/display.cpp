@@ -12,6 +12,7 @@ namespace sumwick {
 
 namespace {
 
+#ifndef Q_OS_WIN
 bool waylandSocketExists()
 {
     // The client library's own default, when the variable is not set.
@@ -23,6 +24,7 @@ bool waylandSocketExists()
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo::exists(runtime + QLatin1Char('/') + socket);
 }
+#endif
 
 // The context's strings are literals in Qt's code, so they outlive the wait.
 struct HeldMessage
@@ -62,6 +64,10 @@ void reportNoWindow(const QString &why)
 
 QString whyNoDisplay()
 {
+#ifdef Q_OS_WIN
+    // A Windows program always starts on a desktop.
+    return {};
+#else
     const QString platform =
         qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0);
     const bool x11 = !qEnvironmentVariable("DISPLAY").isEmpty();
@@ -73,6 +79,7 @@ QString whyNoDisplay()
     if (platform.isEmpty() && !x11 && !waylandSocketExists())
         return QStringLiteral("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     return {};
+#endif
 }
 
 PlatformFailureGuard::PlatformFailureGuard()

@@ -6,7 +6,12 @@
 #include <fstream>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace sumwick::bench {
 
@@ -41,11 +46,18 @@ void printRow(const std::string &figure, const std::string &measured, const std:
 
 long residentKiB()
 {
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        throw std::runtime_error("cannot read the process's memory counters");
+    return static_cast<long>(counters.WorkingSetSize / 1024);
+#else
     std::ifstream statm("/proc/self/statm");
     long sizePages = 0, residentPages = 0;
     if (!(statm >> sizePages >> residentPages))
         throw std::runtime_error("cannot read /proc/self/statm");
     return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
+#endif
 }
 
 std::string option(int argc, char **argv, const std::string &name, const std::string &fallback)

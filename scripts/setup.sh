@@ -18,6 +18,7 @@ packages=(
     lintian diffoscope-minimal
     openbox x11-utils
     weston qt6-wayland procps
+    g++-mingw-w64-x86-64-posix ninja-build wine64 nsis zip unzip locales
 )
 
 missing=()
@@ -26,20 +27,30 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Wine gives a Windows program the language of a glibc locale that exists.
+german=de_DE.UTF-8
+locale -a 2>/dev/null | grep -qx de_DE.utf8 && german=
+[ ${#missing[@]} -eq 0 ] && [ -z "$german" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
     as_root=()
 elif command -v sudo >/dev/null; then
     as_root=(sudo)
 else
-    echo "setup: need root or sudo to install: ${missing[*]}" >&2
+    echo "setup: need root or sudo to install: ${missing[*]} $german" >&2
     exit 1
 fi
 
-echo "setup: installing ${missing[*]}"
-# Someone else on the machine may be installing packages too: wait for them.
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-    --no-install-recommends \
-    "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    # Someone else on the machine may be installing packages too: wait for them.
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+        --no-install-recommends \
+        "${missing[@]}" >/dev/null
+fi
+if [ -n "$german" ]; then
+    echo "setup: generating the $german locale"
+    "${as_root[@]}" sed -i "s/^# *\($german UTF-8\)/\1/" /etc/locale.gen
+    "${as_root[@]}" locale-gen >/dev/null
+fi

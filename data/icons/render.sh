@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Regenerates the committed icon PNGs. The 32 px one comes from the hand-pixelled
-# XPM, so it keeps its 16-colour palette; the larger ones are rendered from the SVG
-# so they stay sharp. Only needed after editing a source: the build uses the PNGs.
+# Regenerates the committed icon PNGs and the Windows icon. The 32 px one comes from
+# the hand-pixelled XPM, so it keeps its 16-colour palette; the larger ones are
+# rendered from the SVG so they stay sharp. Only needed after editing a source: the
+# build uses the PNGs and the icon.
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick (imagemagick).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -29,3 +30,9 @@ for size in 48 64 128 256; do
 done
 
 identify -format '%f: %wx%h, %k colours\n' sumwick-*.png
+
+# The Windows program's icon, for the Start menu, Explorer and the title bar: the
+# hand-pixelled 32 px image stays as it is, the others come from the renderings.
+convert sumwick-256.png sumwick-48.png sumwick-32.png \
+    \( sumwick-32.png -resize 16x16 \) -strip sumwick.ico
+identify -format '%f: %wx%h\n' sumwick.ico

@@ -106,12 +106,15 @@ echo "a click on a tile after the box counted an attempt"
 
 read -r x y <<<"$(centre tab/1)"
 xdotool mousemove --window "$window" "$x" "$y" click 1
+# The frame the program sizes its window for: openbox's, or under Wine the one Windows
+# would draw, which openbox draws in its place (SUMWICK_FRAME_SIZE, "width height").
+read -r frame_width frame_height <<<"${SUMWICK_FRAME_SIZE:-$((left + right)) $((top + bottom))}"
 outer_size() { read -r _ _ width height <<<"$(client_geometry "$window")" &&
-    [ "$((left + width + right))x$((top + height + bottom))" = "$1" ]; }
+    [ "$((frame_width + width))x$((frame_height + height))" = "$1" ]; }
 # The outer size the window gives itself, 3950 by 5520 twips at 15 twips a pixel.
 expected="263x368"
 poll_until 10 outer_size "$expected" ||
-    fail "after a tab change the window's outer size is $((left + width + right))x$((top + height + bottom)), not $expected"
+    fail "after a tab change the window's outer size is $((frame_width + width))x$((frame_height + height)), not $expected"
 read -r x y width height <<<"$(place 0/fratime)"
 strip_right=$((x + width))
 strip_bottom=$((y + height))

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows from Debian's qt6-base source, once per machine,
+# into the cache beside the source, and prints the folder Qt is installed in.
+# Only what Sumwick uses: Core, Gui, Widgets and Test, the windows platform plugin,
+# and offscreen for the suites that run offscreen on Linux too. Moc, rcc and the
+# other tools are the Linux Qt's, which is the same version.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+cache=${SUMWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sumwick}
+
+command -v x86_64-w64-mingw32-g++-posix >/dev/null || {
+    echo "qt-windows: install g++-mingw-w64-x86-64-posix for the Windows cross compiler" >&2
+    exit 1
+}
+command -v ninja >/dev/null || {
+    echo "qt-windows: install ninja-build to build Qt" >&2
+    exit 1
+}
+version=$(dpkg-query -W -f='${source:Upstream-Version}' libqt6core6 2>/dev/null || true)
+version=${version%%+*}
+[ -n "$version" ] || {
+    echo "qt-windows: install qt6-base-dev first (scripts/setup.sh)" >&2
+    exit 1
+}
+
+root="$cache/qt6-windows-$version"
+prefix="$root/qt"
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+source=$("$here/qt-source.sh") || exit 1
+
+# A configure that stopped half-way leaves a cache that the next one trips over.
+rm -rf "$root/build" "$prefix"
+mkdir -p "$root/build"
+log="$root/build.log"
+echo "qt-windows: building Qt $version for Windows into $prefix, log in $log" >&2
+
+options=(
+    -prefix "$prefix"
+    -release -shared -optimize-size
+    -xplatform win32-g++
+    -qt-host-path /usr
+    -nomake examples -nomake tests
+    -qt-zlib -qt-libpng -qt-pcre -qt-freetype -qt-harfbuzz -qt-doubleconversion
+    -no-libjpeg -no-gif -no-opengl -no-feature-vulkan -no-dbus
+    -no-feature-network -no-feature-sql -no-feature-printsupport
+    -no-feature-concurrent -no-feature-xml
+    -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    # Debian's repacked source has no src/3rdparty/wintab, which tablets need.
+    -no-feature-tabletevent
+    --
+    -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/mingw-w64.cmake"
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+)
+started=$SECONDS
+if ! (cd "$root/build" &&
+    nice -n 10 "$source/configure" "${options[@]}" &&
+    nice -n 10 cmake --build . --parallel 2 &&
+    cmake --install .) >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    echo "qt-windows: the Qt build failed, see $log" >&2
+    exit 1
+fi
+echo "qt-windows: built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" | tee -a "$log" >&2
+rm -rf "$root/build"
+# Qt's own translations are the same files on every platform: Debian's.
+mkdir -p "$prefix/translations"
+cp /usr/share/qt6/translations/qtbase_*.qm "$prefix/translations/"
+touch "$prefix/.complete"
+echo "$prefix"

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Sumwick for Windows as a user gets it, under Wine on a virtual X server. The
+# installer installs silently into a fresh Wine prefix, with a Start menu entry and
+# one line in the list of installed programs, also when run twice; the installed
+# program passes the openbox drive of the Linux program, in English and in German;
+# at 100, 125, 150 and 200 % display scaling its controls stand where Linux puts them,
+# scaled, within 1 px; the uninstaller takes every file and registry entry away; and
+# the portable zip's program opens its window from the unpacked folder.
+# Usage: e2e.sh <Windows build folder> <Qt's bin folder for Windows>
+#               <Linux window_geometry program> <output folder>
+set -euo pipefail
+build=$(realpath "$1")
+qt_bin=$2
+linux_geometry=$3
+out=$(realpath -m "$4")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/xvfb.sh"
+
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || {
+    echo "e2e: install wine64 to run the Windows program" >&2
+    exit 1
+}
+
+setup=$(echo "$build"/sumwick-*-setup.exe)
+zip=$(echo "$build"/sumwick-*-windows-x64.zip)
+[ -f "$setup" ] && [ -f "$zip" ] || fail "no installer or zip in $build: run scripts/windows.sh"
+version=${setup##*/sumwick-}
+version=${version%-setup.exe}
+
+rm -rf "$out"
+mkdir -p "$out"
+export WINEPREFIX="$out/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's desktop process keeps the X display it started on for as long as the prefix's
+# server runs: the server ends before each new X server.
+end_wine() { "${wine%/*}/wineserver" -k 2>/dev/null || true; }
+trap 'end_wine; stop_xvfb' EXIT
+
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Sumwick'
+registered() { "$wine" reg query "$key" 2>/dev/null | tr -d '\r'; }
+# Windows has Arial and Arial Narrow; Wine takes Debian's Liberation faces for them
+# only when told to.
+"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ \
+    /d "Liberation Sans" /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Arial Narrow" /t REG_SZ \
+    /d "Liberation Sans Narrow" /f >/dev/null 2>&1
+
+# Installed twice, as an upgrade in place is.
+"$wine" "$setup" /S
+"$wine" "$setup" /S
+location=$(registered | sed -n 's/^ *InstallLocation *REG_SZ *//p')
+[ -n "$location" ] || fail "the installer registered no uninstaller under $key"
+installed=$("$wine" winepath -u "$location" 2>/dev/null)
+entries=$("$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null |
+    tr -d '\r' | grep -ci 'sumwick' || true)
+[ "$entries" -eq 1 ] || fail "$entries entries of Sumwick in the list of installed programs after two installs"
+for value in "DisplayName *REG_SZ *Sumwick$" "DisplayVersion *REG_SZ *$version$" \
+    "Publisher *REG_SZ *Sumwick developers" "DisplayIcon *REG_SZ .*sumwick.exe,0" "EstimatedSize *REG_DWORD"; do
+    registered | grep -q "$value" || fail "the uninstaller's entry lacks $value"
+done
+stage_files=$(cd "$build/Sumwick" && find . -type f | sort)
+for file in $stage_files; do
+    [ -f "$installed/$file" ] || fail "the installer did not install $file"
+done
+start_menu=$(find "$WINEPREFIX/drive_c/users" -path '*Start Menu/Programs/Sumwick.lnk' | head -n 1)
+[ -n "$start_menu" ] || fail "no Sumwick in the Start menu"
+echo "installed twice into $location: $(echo "$stage_files" | wc -l) files, one entry, a Start menu shortcut"
+
+windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+launcher="$out/sumwick.sh"
+printf '#!/bin/sh\nexec %s %q "$@"\n' "$wine" "$(windows_path "$installed/sumwick.exe")" >"$launcher"
+chmod +x "$launcher"
+
+# The openbox drive of the Linux program, on the installed one. Qt sizes the window
+# for the frame that Windows 10 shows, where openbox draws its own: at 96 dpi under
+# Wine a 23 px title bar, the borders being invisible.
+end_wine
+SUMWICK_FRAME_SIZE="0 23" "$here/../e2e/openbox.sh" "$launcher" "$linux_geometry" "$out/openbox-en"
+end_wine
+SUMWICK_FRAME_SIZE="0 23" LANG=de_DE.UTF-8 "$here/../e2e/openbox.sh" "$launcher" "$linux_geometry" "$out/openbox-de"
+end_wine
+
+start_xvfb 1024x768x24
+start_openbox
+
+# The German window from a German Windows: its caption and its first "Wrong!".
+LANG=de_DE.UTF-8 launch_sumwick "$launcher"
+name=$(xdotool getwindowname "$window")
+[ "$name" = "Übe mit Sumwick" ] || fail "under a German locale the window is captioned \"$name\""
+import -window "$window" "$out/window-de.png"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+echo "under a German locale the window is captioned \"$name\""
+
+# Display scaling: the controls where Linux puts them, scaled, within 1 px. Wine
+# takes the scale from LogPixels.
+"$linux_geometry" >"$out/places-linux.txt"
+for scale in 100 125 150 200; do
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+        /d $((96 * scale / 100)) /f >/dev/null 2>&1
+    "$here/wine.sh" "$qt_bin" "$WINEPREFIX" "$build/tests/window_geometry.exe" -platform windows |
+        tr -d '\r' >"$out/places-$scale.txt"
+    misplaced=$(awk -v scale="$scale" '
+        NR == FNR { linux[$1] = $2 " " $3 " " $4 " " $5; next }
+        {
+            split(linux[$1], l, " ")
+            for (i = 1; i <= 4; i++) {
+                d = $(i + 1) - l[i] * scale / 100
+                if (d > 1 || d < -1) { print $0 " against " linux[$1]; break }
+            }
+            seen[$1] = 1
+        }
+        END { for (name in linux) if (!(name in seen)) print name " missing" }' \
+        "$out/places-linux.txt" "$out/places-$scale.txt")
+    [ -z "$misplaced" ] || fail "at $scale % these controls stand elsewhere than on Linux:
+$misplaced"
+    for language in en de; do
+        LANG=$([ $language = de ] && echo de_DE.UTF-8 || echo en_US.UTF-8) launch_sumwick "$launcher"
+        sleep 1
+        import -window "$window" "$out/window-$scale-$language.png"
+        kill "$app_pid"
+        wait "$app_pid" 2>/dev/null || true
+        app_pid=
+    done
+    echo "at $scale % every control stands where Linux puts it, within 1 px"
+done
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+
+# The portable zip, unpacked anywhere, a USB stick say.
+mkdir -p "$out/stick"
+unzip -q "$zip" -d "$out/stick"
+launch_sumwick "$wine" "$(windows_path "$out/stick/Sumwick/sumwick.exe")"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+echo "the zip's program opens its window from the unpacked folder"
+
+# Uninstalling takes it all away; the uninstaller runs on from a copy of itself.
+"$wine" "$installed/uninstall.exe" /S
+gone() { [ ! -e "$installed" ] && ! "$wine" reg query "$key" >/dev/null 2>&1 && [ ! -e "$start_menu" ]; }
+poll_until 30 gone || fail "after uninstalling, left: $(find "$installed" 2>/dev/null | head -n 5) $(registered | head -n 1)"
+echo "the uninstaller took every file, the shortcut and the registry entry away"
+echo "PASS"

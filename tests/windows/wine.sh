@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs a cross-built Windows program under Wine: CTest's emulator for the Windows
+# build. Usage: wine.sh <Qt's bin folder> <Wine prefix> <program> [arguments...]
+# The prefix is made on first use. Wine hands no QT_* variable on to a program, so
+# the offscreen platform's font folder is set in the prefix's own environment.
+set -euo pipefail
+
+qt_bin=$1
+prefix=$2
+shift 2
+
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || {
+    echo "wine.sh: install wine64 to run the Windows programs" >&2
+    exit 1
+}
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+windows_path() { echo "Z:${1//\//\\}"; }
+# Qt's DLLs and the mingw runtime's, where the build left them.
+runtime() { dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name="$1")"; }
+export WINEPATH
+WINEPATH="$(windows_path "$qt_bin");$(windows_path "$(runtime libstdc++-6.dll)");$(windows_path "$(runtime libwinpthread-1.dll)")"
+
+mkdir -p "$(dirname "$prefix")"
+(
+    flock 9
+    [ -f "$prefix/.ready" ] && exit 0
+    "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /f \
+        /d "$(windows_path /usr/share/fonts/truetype/liberation)" >/dev/null 2>&1
+    touch "$prefix/.ready"
+) 9>"$prefix.lock"
+
+exec "$wine" "$@"
