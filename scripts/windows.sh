@@ -67,10 +67,11 @@ x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"
 # Qt looks for its plugins and translations beside the program, not in the folder
 # it was built for.
 printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$stage/qt.conf"
+# Qt has no texts of its own in some of Sumwick's languages: there its OK stays "OK".
 for ts in translations/sumwick_*.ts; do
     language=$(basename "$ts" .ts)
-    language=${language#sumwick_}
-    [ "$language" = en ] || cp "$qt/translations/qtbase_$language.qm" "$stage/translations/"
+    qm=$qt/translations/qtbase_${language#sumwick_}.qm
+    [ ! -f "$qm" ] || cp "$qm" "$stage/translations/"
 done
 
 # Windows text files: CR LF line ends, so that Notepad shows their lines.

@@ -25,8 +25,13 @@ mkdir -p "$(dirname "$prefix")"
 (
     flock 9
     [ -f "$prefix/.ready" ] && exit 0
+    # The layout's faces, and for Chinese and Japanese the face a Windows desktop has
+    # for their characters: Noto CJK stands in for it.
+    mkdir -p "$prefix/fonts"
+    ln -sf /usr/share/fonts/truetype/liberation/*.ttf \
+        /usr/share/fonts/opentype/noto/NotoSansCJK-{Regular,Bold}.ttc "$prefix/fonts/"
     "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /f \
-        /d "$(windows_path /usr/share/fonts/truetype/liberation)" >/dev/null 2>&1
+        /d "$(windows_path "$prefix/fonts")" >/dev/null 2>&1
     touch "$prefix/.ready"
 ) 9>"$prefix.lock"
 
