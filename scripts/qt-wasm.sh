@@ -45,6 +45,9 @@ for tool in emcc em++ emar emranlib; do
 done
 ln -s /usr/share/emscripten/cmake "$emsdk/upstream/emscripten/cmake"
 export EMSDK="$emsdk" EMSCRIPTEN=/usr/share/emscripten
+# Debian's emscripten runs its tools with the first python3 on the PATH; Debian's own is
+# the one it is packaged for.
+export PATH=/usr/bin:$PATH
 # emscripten's JavaScript tools load Debian's acorn, which a Node from elsewhere misses.
 export NODE_PATH=/usr/share/nodejs
 
