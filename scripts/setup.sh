@@ -17,7 +17,10 @@ packages=(
     lintian
     openbox x11-utils
     weston qt6-wayland procps
+    emscripten ninja-build brotli nodejs chromium tesseract-ocr
 )
+# Node from elsewhere brings its own npm, which Debian's package would clash with.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do
