@@ -1,4 +1,5 @@
 #include "web/page.h"
+#include "web/refocus.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,6 +33,7 @@ void showInPage(QWidget &window)
     // but a dialog (its style hint ShowIsFullScreen); made visible, the window keeps its
     // size. Until a Qt that drops that hint.
     window.setVisible(true);
+    takeFocusBackFromBoxes(window);
 }
 
 } // namespace sumwick::web

@@ -125,13 +125,34 @@ export function differingPixels(a, b, diff) {
 }
 
 // The text tesseract reads in a picture, on one line.
-export function readText(png, language = "eng") {
-  return execFileSync("tesseract", [png, "-", "-l", language, "--psm", "6"], {
+function readText(png, mode) {
+  return execFileSync("tesseract", [png, "-", "--psm", mode], {
     encoding: "utf8",
     stdio: ["ignore", "pipe", "ignore"],
   })
     .replace(/\s+/g, " ")
     .trim();
+}
+
+// The message box open in a screenshot, as its title and the text under the title, or
+// null. Qt draws a box's title bar in Fusion's highlight colour; its white letters and
+// the box's black ones are read larger than drawn, as tesseract reads best.
+export function readBox(png) {
+  const mask = `${png}.bar.png`;
+  execFileSync("convert", [png, "-fill", "black", "-fuzz", "10%", "+opaque", "rgb(48,140,198)",
+    "-morphology", "Erode", "Square:1", mask]);
+  const bar = contentBox(mask);
+  if (bar.width < 50 || bar.height < 8) return null;
+  const crop = (rect, ...filters) => {
+    const out = `${png}.${rect.y}.png`;
+    execFileSync("convert", [png, "-crop", `${rect.width}x${rect.height}+${rect.x}+${rect.y}`,
+      "+repage", "-colorspace", "gray", ...filters, "-resize", "400%", out]);
+    return out;
+  };
+  return {
+    title: readText(crop(bar, "-negate"), "7"),
+    text: readText(crop({ ...bar, y: bar.y + bar.height, height: 60 }), "6"),
+  };
 }
 
 export function writePng(path, data) {

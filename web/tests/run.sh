@@ -4,7 +4,7 @@
 #   web/tests/run.sh [desktop build folder]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-desktop=${1:-build}
+desktop=$(realpath "${1:-build}")
 
 for tool in chromium:chromium tesseract:tesseract-ocr convert:imagemagick node:nodejs npm:npm; do
     command -v "${tool%%:*}" >/dev/null || {
@@ -27,9 +27,11 @@ rm -rf "$out"
 scripts/screenshot.sh --pages "$out/desktop/en" "$desktop/app/sumwick" >/dev/null
 scripts/screenshot.sh --pages "$out/desktop/de" --language de "$desktop/app/sumwick" >/dev/null
 QT_SCALE_FACTOR=2 scripts/screenshot.sh --pages "$out/desktop/en@2" "$desktop/app/sumwick" >/dev/null
+QT_SCALE_FACTOR=2 scripts/screenshot.sh --pages "$out/desktop/de@2" --language de "$desktop/app/sumwick" \
+    >/dev/null
 
 SUMWICK_WEB_SITE="$PWD/build-web/site" \
     SUMWICK_DESKTOP_PAGES="$PWD/$out/desktop" \
-    SUMWICK_GEOMETRY="$PWD/$desktop/tests/window_geometry" \
+    SUMWICK_GEOMETRY="$desktop/tests/window_geometry" \
     SUMWICK_SHOTS="$PWD/$out/shots" \
     node --test --test-concurrency=1 web/tests/sumwick.test.mjs

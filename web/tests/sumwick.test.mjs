@@ -17,7 +17,7 @@ import {
   differingPixels,
   launchChromium,
   openPage,
-  readText,
+  readBox,
   serveSite,
   writePng,
 } from "./browser.mjs";
@@ -32,9 +32,11 @@ const tabs = ["Add", "Subtract", "Multiply"];
 // Where screenshot.sh clicks each tab on the desktop, in the window.
 const tabCentres = [48, 129, 210].map((x) => ({ x, y: 20 }));
 const tiles = ["lbl4", "lbl5", "lbl6", "lbl7", "lbl8"];
-// A page differs from the desktop's only where the glyphs of a text are placed or
-// smoothed differently: a few pixels of a character's edge, never a control.
-const mostDiffering = 0.03;
+// At scale 2 Qt hints no glyphs, in the browser as on the desktop, and the pages are
+// the same pixels. At scale 1 the desktop hints them as fontconfig says, slightly, and
+// the browser's Qt, which has no fontconfig, fully: the edges of the letters differ,
+// some 4 % of the window, and nothing else.
+const mostDiffering = { 1: 0.05, 2: 0.001 };
 
 let server;
 let url;
@@ -64,6 +66,16 @@ async function drive(page, drawn, scale) {
     window = found;
   }
   const at = (point) => ({ x: window.x + point.x, y: window.y + point.y });
+  // Waits until what an event brought is drawn: the page looks the same twice running.
+  const settle = async () => {
+    let last = Buffer.alloc(0);
+    for (let tries = 0; tries < 40; tries++) {
+      await sleep(100);
+      const shot = await page.screenshot();
+      if (tries > 0 && shot.equals(last)) return;
+      last = shot;
+    }
+  };
   const sumwick = {
     page,
     firstDraw: drawn,
@@ -75,11 +87,11 @@ async function drive(page, drawn, scale) {
     async click(point) {
       const { x, y } = at(point);
       await page.mouse.click(x, y);
-      await sleep(300);
+      await settle();
     },
     async press(key) {
       await page.keyboard.press(key);
-      await sleep(300);
+      await settle();
     },
     // A screenshot of a rectangle of the window, or of the whole window.
     async shot(name, rect = { x: 0, y: 0, width: window.width, height: window.height }) {
@@ -89,44 +101,38 @@ async function drive(page, drawn, scale) {
         await page.screenshot({ clip: { x, y, width: rect.width, height: rect.height } }),
       );
     },
-    // What is written in the middle of the window, where the boxes open.
-    async readMiddle(name) {
-      const box = { x: 0, y: window.height / 4, width: window.width, height: window.height / 2 };
-      return readText(await sumwick.shot(name, box));
+    // The message box open over the window, if any: its title and text.
+    async box(name) {
+      return readBox(await sumwick.shot(name));
     },
   };
   return sumwick;
 }
 
 async function expectBox(sumwick, name, text) {
-  const words = await sumwick.readMiddle(name);
-  assert.match(words, new RegExp(text), `the "${text}" box, read: ${words}`);
-  assert.match(words, /Sumwick/, `its title, read: ${words}`);
+  const box = await sumwick.box(name);
+  assert.ok(box, `a box is open, see ${name}.png`);
+  assert.ok(box.text.includes(text), `the "${text}" box, read: ${box.text}`);
+  assert.match(box.title, /Sumwick/, `its title, read: ${box.title}`);
   await sumwick.press("Enter");
-  assert.doesNotMatch(await sumwick.readMiddle(`${name}-closed`), new RegExp(text));
+  assert.equal(await sumwick.box(`${name}-closed`), null, "Enter closes the box");
 }
 
 // Answers the "Add" problem with each tile in turn, by `answer(position)`, until one
 // is right: every wrong one before it must open "Wrong!", the right one count.
 async function answerUntilRight(sumwick, answer, name) {
   const score = places.get("lbl9");
-  const problem = { x: 0, y: places.get("lbl1").y, width: sumwick.window.width, height: 54 };
   for (const [index] of tiles.entries()) {
     const scoreBefore = await sumwick.shot(`${name}-score-before`, score);
-    const problemBefore = await sumwick.shot(`${name}-problem-before`, problem);
     await answer(index);
-    const words = await sumwick.readMiddle(`${name}-${index + 1}`);
-    if (/Wrong/.test(words)) {
+    if (await sumwick.box(`${name}-${index + 1}`)) {
       await expectBox(sumwick, `${name}-${index + 1}`, "Wrong!");
       continue;
     }
+    // Right: no box, and the score counts it. The next problem may well be the same.
     const scoreAfter = await sumwick.shot(`${name}-score-after`, score);
-    const problemAfter = await sumwick.shot(`${name}-problem-after`, problem);
     assert.ok(differingPixels(scoreAfter, scoreBefore, join(shots, `${name}-score.diff.png`)) > 0,
       "the score changes");
-    assert.ok(
-      differingPixels(problemAfter, problemBefore, join(shots, `${name}-problem.diff.png`)) > 0,
-      "a new problem comes");
     return index;
   }
   assert.fail("no tile was right");
@@ -159,7 +165,7 @@ describe("in English", () => {
         const count = differingPixels(web, join(desktopPages, folder, `${index + 1}.png`), diff);
         const share = count / (sumwick.window.width * sumwick.window.height * scale * scale);
         console.log(`${tabs[index]} at scale ${scale}: ${count} pixels differ (${(share * 100).toFixed(2)} %)`);
-        assert.ok(share <= mostDiffering, `${tabs[index]}: ${count} pixels differ, see ${diff}`);
+        assert.ok(share <= mostDiffering[scale], `${tabs[index]}: ${count} pixels differ, see ${diff}`);
       }
       await sumwick.page.close();
     });
@@ -208,16 +214,19 @@ describe("in German", () => {
   after(() => browser.close());
 
   test("each page is the desktop's German page, not its English one", async () => {
-    const sumwick = await openSumwick(browser);
+    const sumwick = await openSumwick(browser, 2);
     for (const [index, tab] of tabCentres.entries()) {
       await sumwick.click(tab);
-      const web = await sumwick.shot(`page-${index + 1}-de`);
-      const diff = (language) => differingPixels(web, join(desktopPages, language, `${index + 1}.png`),
-        join(shots, `page-${index + 1}-de-against-${language}.diff.png`));
+      const web = await sumwick.shot(`page-${index + 1}-de@2`);
+      const diff = (language) =>
+        differingPixels(web, join(desktopPages, `${language}@2`, `${index + 1}.png`),
+          join(shots, `page-${index + 1}-de-against-${language}@2.diff.png`));
       const german = diff("de");
       const english = diff("en");
       console.log(`${tabs[index]} in German: ${german} pixels differ from the German desktop page, ${english} from the English`);
-      assert.ok(german < english / 2, `${tabs[index]}: ${german} against ${english}`);
+      const share = german / (sumwick.window.width * sumwick.window.height * 4);
+      assert.ok(share <= mostDiffering[2] && german * 20 < english,
+        `${tabs[index]}: ${german} against ${english}`);
     }
     await sumwick.page.close();
   });
