@@ -58,7 +58,7 @@ case "$action" in
     node web/bench.mjs "$site" build-web/bench-site
     ;;
 --test)
-    ctest --test-dir build-web --output-on-failure
+    ctest --test-dir build-web/web --output-on-failure --no-tests=error
     web/tests/run.sh build
     ;;
 esac
