@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: the suite in the plain
 # build, its test programs again under valgrind, the suite in a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short libFuzzer run.
+# AddressSanitizer and UndefinedBehaviorSanitizer, a short libFuzzer run, and the
+# version for the browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -69,3 +70,6 @@ stage "sanitizer tests" sanitized ctest --test-dir build-asan --output-on-failur
 stage "fuzzer build" build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DSUMWICK_SANITIZE=ON \
     -DSUMWICK_FUZZ=ON -DBUILD_TESTING=OFF
 stage "minutes fuzzing" fuzz_minutes
+# The browser build (Qt for WebAssembly, once per machine), its suites under Node and the
+# page in headless Chromium against the plain build's window.
+stage "web build and tests" scripts/web.sh --test
