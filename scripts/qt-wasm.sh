@@ -28,7 +28,7 @@ options=(
     -nomake examples -nomake tests
 )
 # A change of options, or of emscripten, is a new Qt.
-stamp="${options[*]} $(emcc --version | head -n 1)"
+stamp="${options[*]} $(emcc --version | sed -n 1p)"
 if [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$stamp" ]; then
     echo "$prefix"
     exit 0
