@@ -11,7 +11,7 @@ export const chromium = process.env.SUMWICK_CHROMIUM ?? "/usr/bin/chromium";
 
 // Chromium on its own, with nothing of the user's and no connection out: the machine
 // may have no network. WebGL runs on SwiftShader where there is no GPU.
-export async function launchChromium(languages = "en-US") {
+export async function launchChromium(languages = "en-US", extraArgs = []) {
   const profile = mkdtempSync(join(tmpdir(), "sumwick-chromium-"));
   const browser = await puppeteer.launch({
     executablePath: chromium,
@@ -27,6 +27,7 @@ export async function launchChromium(languages = "en-US") {
       `--lang=${languages.split(",")[0]}`,
       // Headless Chromium has no interface language: the page's languages come from here.
       `--accept-lang=${languages}`,
+      ...extraArgs,
     ],
   });
   browser.process().once("exit", () => rmSync(profile, { recursive: true, force: true }));

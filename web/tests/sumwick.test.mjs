@@ -231,3 +231,18 @@ describe("in German", () => {
     await sumwick.page.close();
   });
 });
+
+describe("in a browser without WebGL", () => {
+  let browser;
+  before(async () => (browser = await launchChromium("en-US", ["--disable-3d-apis"])));
+  after(() => browser.close());
+
+  test("the page says so in one line instead of a blank canvas", async () => {
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => !document.body.innerText.startsWith("Loading"));
+    const text = await page.evaluate(() => document.body.innerText.trim());
+    assert.match(text, /^Sumwick needs a browser with WebAssembly and WebGL turned on\.$/);
+    await page.close();
+  });
+});
