@@ -1,6 +1,6 @@
 #include "engine/drills.h"
+#include "engine/readnumber.h"
 
-#include <charconv>
 #include <limits>
 
 namespace sumwick {
@@ -23,7 +23,7 @@ void bump(std::int16_t &counter)
 double tileNumber(const std::string &text)
 {
     double value = std::numeric_limits<double>::quiet_NaN();
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    readNumber(text, value);
     return value;
 }
 

@@ -4,10 +4,18 @@
 #   scripts/screenshot.sh --language de [program]
 #                                                docs/screenshot-de.png, the "Multiply" page
 #                                                in English beside the same page in German
+#   scripts/screenshot.sh --pages DIR [--language de] [program]
+#                                                each page alone, DIR/1.png to DIR/3.png, for
+#                                                the web build's test to hold its own against
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
 
+pages_dir=
+if [ "${1:-}" = --pages ]; then
+    pages_dir=$2
+    shift 2
+fi
 language=
 if [ "${1:-}" = --language ]; then
     language=$2
@@ -20,15 +28,16 @@ mkdir -p docs
 pages=()
 
 # Opens the program in a language and shoots the pages whose tabs are centred at the
-# given places on the tab strip (the three tabs share its width: 48, 129 and 210).
+# given places on the tab strip (the three tabs share its width: 48, 129 and 210), in
+# logical pixels: QT_SCALE_FACTOR scales them with the window.
 shoot()
 {
-    local in=$1 x page
+    local in=$1 x page scale=${QT_SCALE_FACTOR:-1}
     shift
     LANGUAGE=$in LC_ALL= LC_MESSAGES= launch_sumwick "$program"
     sleep 0.5
     for x in "$@"; do
-        xdotool mousemove --window "$window" "$x" 20 click 1
+        xdotool mousemove --window "$window" $((x * scale)) $((20 * scale)) click 1
         sleep 0.3
         page=$(mktemp --suffix=.png)
         import -window "$window" "$page"
@@ -39,7 +48,14 @@ shoot()
     app_pid=
 }
 
-if [ -z "$language" ]; then
+if [ -n "$pages_dir" ]; then
+    shoot "${language:-en}" 48 129 210
+    mkdir -p "$pages_dir"
+    for page in 1 2 3; do
+        mv "${pages[page - 1]}" "$pages_dir/$page.png"
+    done
+    exit 0
+elif [ -z "$language" ]; then
     shoot en 48 129 210
     picture=docs/screenshot.png
 else

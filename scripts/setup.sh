@@ -19,7 +19,10 @@ packages=(
     openbox x11-utils
     weston qt6-wayland procps
     g++-mingw-w64-x86-64-posix ninja-build wine64 nsis zip unzip locales
+    emscripten brotli nodejs chromium tesseract-ocr
 )
+# Node from elsewhere brings its own npm, which Debian's package would clash with.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: the suite in the plain
 # build, its test programs again under valgrind, the suite in a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, a short libFuzzer run, and the
-# Windows build under Wine.
+# AddressSanitizer and UndefinedBehaviorSanitizer, a short libFuzzer run, the
+# Windows build under Wine, and the version for the browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -85,3 +85,6 @@ stage "fuzzer build" build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DSUMWICK_
     -DSUMWICK_FUZZ=ON -DBUILD_TESTING=OFF
 stage "minutes fuzzing" fuzz_minutes
 stage windows windows
+# The browser build (Qt for WebAssembly, once per machine), its suites under Node and the
+# page in headless Chromium against the plain build's window.
+stage "web build and tests" scripts/web.sh --test

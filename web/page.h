@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace sumwick::web {
+
+// Shows `window` as a web page shows its content: without a title bar of its own, the
+// page's title standing for it, at one fixed size, centred in the browser's viewport
+// and kept there when the viewport changes size.
+void showInPage(QWidget &window);
+
+} // namespace sumwick::web

@@ -1,0 +1,162 @@
+// The web build in Debian's Chromium, headless, and the desktop build beside it: the
+// helpers the browser tests and the bench share.
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import puppeteer from "puppeteer-core";
+import { serve } from "../serve.mjs";
+
+export const chromium = process.env.SUMWICK_CHROMIUM ?? "/usr/bin/chromium";
+
+// Chromium on its own, with nothing of the user's and no connection out: the machine
+// may have no network. WebGL runs on SwiftShader where there is no GPU.
+export async function launchChromium(languages = "en-US", extraArgs = []) {
+  const profile = mkdtempSync(join(tmpdir(), "sumwick-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile,
+    args: [
+      "--no-sandbox",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-first-run",
+      "--enable-unsafe-swiftshader",
+      `--lang=${languages.split(",")[0]}`,
+      // Headless Chromium has no interface language: the page's languages come from here.
+      `--accept-lang=${languages}`,
+      ...extraArgs,
+    ],
+  });
+  browser.process().once("exit", () => rmSync(profile, { recursive: true, force: true }));
+  return browser;
+}
+
+export async function serveSite(folder) {
+  const server = await serve(folder);
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// Set before the page's own scripts: the time of the first draw call on any WebGL
+// context, which is Qt putting a window on the canvas.
+function watchFirstDraw() {
+  window.sumwickFirstDraw = null;
+  for (const proto of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype]) {
+    for (const name of ["drawArrays", "drawElements"]) {
+      const draw = proto[name];
+      proto[name] = function (...args) {
+        window.sumwickFirstDraw ??= performance.now();
+        return draw.apply(this, args);
+      };
+    }
+  }
+}
+
+// Opens `url` in a fresh page and resolves once the first frame is drawn, with the
+// milliseconds from the start of navigation to that frame.
+export async function openPage(browser, url, { scale = 1 } = {}) {
+  const page = await browser.newPage();
+  await page.setCacheEnabled(false);
+  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: scale });
+  await page.evaluateOnNewDocument(watchFirstDraw);
+  await page.goto(url);
+  return { page, firstDraw: await firstDraw(page) };
+}
+
+// The milliseconds from the start of the page's last navigation to its first frame.
+export async function firstDraw(page, timeout = 15000) {
+  await page.waitForFunction(() => window.sumwickFirstDraw !== null, { timeout });
+  return page.evaluate(() => window.sumwickFirstDraw);
+}
+
+// The desktop build's table of control places, window coordinates in logical pixels.
+export function desktopGeometry(program) {
+  const table = execFileSync(program, {
+    env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
+    encoding: "utf8",
+  });
+  const places = new Map();
+  for (const line of table.split("\n")) {
+    const match = /^0\/(\S+) (-?\d+) (-?\d+) (\d+) (\d+)$/.exec(line);
+    if (match) {
+      const [x, y, width, height] = match.slice(2).map(Number);
+      places.set(match[1], { x, y, width, height });
+    }
+  }
+  return places;
+}
+
+export const centre = (rect) => ({
+  x: rect.x + Math.floor(rect.width / 2),
+  y: rect.y + Math.floor(rect.height / 2),
+});
+
+// ImageMagick prints its metrics on standard error, and exits 1 when images differ.
+function magick(tool, args) {
+  try {
+    return execFileSync(tool, args, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
+  } catch (error) {
+    if (error.status === 1) return error.stderr;
+    throw error;
+  }
+}
+
+// The rectangle in which a screenshot differs from its corner's colour.
+export function contentBox(png) {
+  const [size, x, y] = magick("convert", [png, "-trim", "-format", "%wx%h %X %Y", "info:"])
+    .trim()
+    .split(" ");
+  const [width, height] = size.split("x").map(Number);
+  return { x: Number(x), y: Number(y), width, height };
+}
+
+// How many pixels of `a` differ from the same place in `b`, over a's size; the places
+// that differ are drawn red into `diff`.
+export function differingPixels(a, b, diff) {
+  const [width, height] = magick("identify", ["-format", "%w %h", a]).trim().split(" ");
+  const cropped = `${diff}.reference.png`;
+  execFileSync("convert", [b, "-crop", `${width}x${height}+0+0`, "+repage", cropped]);
+  const count = Number(
+    magick("compare", ["-metric", "AE", a, cropped, diff]).trim().split(" ")[0],
+  );
+  rmSync(cropped);
+  return count;
+}
+
+// The text tesseract reads in a picture, on one line.
+function readText(png, mode) {
+  return execFileSync("tesseract", [png, "-", "--psm", mode], {
+    encoding: "utf8",
+    stdio: ["ignore", "pipe", "ignore"],
+  })
+    .replace(/\s+/g, " ")
+    .trim();
+}
+
+// The message box open in a screenshot, as its title and the text under the title, or
+// null. Qt draws a box's title bar in Fusion's highlight colour; its white letters and
+// the box's black ones are read larger than drawn, as tesseract reads best.
+export function readBox(png) {
+  const mask = `${png}.bar.png`;
+  execFileSync("convert", [png, "-fill", "black", "-fuzz", "10%", "+opaque", "rgb(48,140,198)",
+    "-morphology", "Erode", "Square:1", mask]);
+  const bar = contentBox(mask);
+  if (bar.width < 50 || bar.height < 8) return null;
+  const crop = (rect, ...filters) => {
+    const out = `${png}.${rect.y}.png`;
+    execFileSync("convert", [png, "-crop", `${rect.width}x${rect.height}+${rect.x}+${rect.y}`,
+      "+repage", "-colorspace", "gray", ...filters, "-resize", "400%", out]);
+    return out;
+  };
+  return {
+    title: readText(crop(bar, "-negate"), "7"),
+    text: readText(crop({ ...bar, y: bar.y + bar.height, height: 60 }), "6"),
+  };
+}
+
+export function writePng(path, data) {
+  writeFileSync(path, data);
+  return path;
+}
