@@ -12,15 +12,14 @@ runs=${3:-11}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scripts/xvfb.sh"
 
-wine=/usr/lib/wine/wine64
-export WINEPREFIX="$build/wine-bench" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-trap '"${wine%/*}/wineserver" -k 2>/dev/null || true; stop_xvfb' EXIT
+source "$here/../tests/windows/wineprefix.sh"
+use_prefix "$build/wine-bench"
+trap 'end_wine; stop_xvfb' EXIT
 # Wine's desktop process takes the X display it first starts on; the server stays up
 # between starts, as Windows' own would.
 start_xvfb 1024x768x24
 "${wine%/*}/wineserver" -p
-"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ \
-    /d "Liberation Sans" /f >/dev/null 2>&1
+use_liberation_for_arial
 
 # Milliseconds from the spawn to the first paint of the program given.
 first_paint_ms()

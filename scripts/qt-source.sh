@@ -5,7 +5,7 @@
 # package lists for it live in the cache as well.
 set -euo pipefail
 
-cache=${SUMWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sumwick}
+source "$(dirname "$0")/qt-build.sh"
 version=$(dpkg-query -W -f='${source:Version}' libqt6core6 2>/dev/null || true)
 if [ -z "$version" ]; then
     echo "qt-source: install qt6-base-dev first (scripts/setup.sh)" >&2

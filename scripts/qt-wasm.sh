@@ -5,14 +5,15 @@
 # asyncify so that a message box's exec() waits for the box to close.
 set -euo pipefail
 
-cache=${SUMWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sumwick}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/qt-build.sh"
 for tool in emcc ninja; do
     command -v "$tool" >/dev/null || {
         echo "qt-wasm: install emscripten and ninja-build first (scripts/setup.sh)" >&2
         exit 1
     }
 done
-source_dir=$("$(dirname "$0")/qt-source.sh")
+source_dir=$("$here/qt-source.sh")
 version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
 work="$cache/qt6-wasm-$version"
 prefix="$work/qt"
@@ -52,20 +53,7 @@ export PATH=/usr/bin:$PATH
 export NODE_PATH=/usr/share/nodejs
 
 host_cmake=$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")
-log="$work/build.log"
-mkdir -p "$work/build"
-echo "qt-wasm: building Qt $version for WebAssembly, about 10 minutes on two cores; log in $log" >&2
-if ! (
-    cd "$work/build" &&
-        nice -n 10 "$source_dir/configure" "${options[@]}" -- \
-            -DQT_HOST_PATH_CMAKE_DIR="$(dirname "$host_cmake")" &&
-        nice -n 10 cmake --build . --parallel 2 &&
-        cmake --install .
-) >"$log" 2>&1; then
-    tail -n 30 "$log" >&2
-    echo "qt-wasm: the build failed; the whole log is $log" >&2
-    exit 1
-fi
-rm -rf "$work/build"
+build_qt WebAssembly "$work" "$source_dir" "${options[@]}" -- \
+    -DQT_HOST_PATH_CMAKE_DIR="$(dirname "$host_cmake")"
 echo "$stamp" >"$prefix/.complete"
 echo "$prefix"

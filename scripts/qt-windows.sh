@@ -7,7 +7,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-cache=${SUMWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sumwick}
+source "$here/qt-build.sh"
 
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || {
     echo "qt-windows: install g++-mingw-w64-x86-64-posix for the Windows cross compiler" >&2
@@ -33,12 +33,7 @@ fi
 
 source=$("$here/qt-source.sh") || exit 1
 
-# A configure that stopped half-way leaves a cache that the next one trips over.
-rm -rf "$root/build" "$prefix"
-mkdir -p "$root/build"
-log="$root/build.log"
-echo "qt-windows: building Qt $version for Windows into $prefix, log in $log" >&2
-
+rm -rf "$prefix"
 options=(
     -prefix "$prefix"
     -release -shared -optimize-size
@@ -56,17 +51,7 @@ options=(
     -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/mingw-w64.cmake"
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
-started=$SECONDS
-if ! (cd "$root/build" &&
-    nice -n 10 "$source/configure" "${options[@]}" &&
-    nice -n 10 cmake --build . --parallel 2 &&
-    cmake --install .) >"$log" 2>&1; then
-    tail -n 30 "$log" >&2
-    echo "qt-windows: the Qt build failed, see $log" >&2
-    exit 1
-fi
-echo "qt-windows: built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" | tee -a "$log" >&2
-rm -rf "$root/build"
+build_qt Windows "$root" "$source" "${options[@]}"
 # Qt's own translations are the same files on every platform: Debian's.
 mkdir -p "$prefix/translations"
 cp /usr/share/qt6/translations/qtbase_*.qm "$prefix/translations/"

@@ -17,7 +17,7 @@ need x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
 need makensis nsis
 need zip zip
 
-cache=${SUMWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sumwick}
+source "$(dirname "$0")/qt-build.sh"
 qt=$(scripts/qt-windows.sh)
 build=build-windows
 toolchain=$PWD/cmake/mingw-w64.cmake

@@ -16,11 +16,7 @@ out=$(realpath -m "$4")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xvfb.sh"
 
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || {
-    echo "e2e: install wine64 to run the Windows program" >&2
-    exit 1
-}
+source "$here/wineprefix.sh"
 
 setup=$(echo "$build"/sumwick-*-setup.exe)
 zip=$(echo "$build"/sumwick-*-windows-x64.zip)
@@ -30,20 +26,14 @@ version=${version%-setup.exe}
 
 rm -rf "$out"
 mkdir -p "$out"
-export WINEPREFIX="$out/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+use_prefix "$out/prefix"
 # Wine's desktop process keeps the X display it started on for as long as the prefix's
 # server runs: the server ends before each new X server.
-end_wine() { "${wine%/*}/wineserver" -k 2>/dev/null || true; }
 trap 'end_wine; stop_xvfb' EXIT
 
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Sumwick'
 registered() { "$wine" reg query "$key" 2>/dev/null | tr -d '\r'; }
-# Windows has Arial and Arial Narrow; Wine takes Debian's Liberation faces for them
-# only when told to.
-"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ \
-    /d "Liberation Sans" /f >/dev/null 2>&1
-"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Arial Narrow" /t REG_SZ \
-    /d "Liberation Sans Narrow" /f >/dev/null 2>&1
+use_liberation_for_arial
 
 # Installed twice, as an upgrade in place is.
 "$wine" "$setup" /S

@@ -9,12 +9,8 @@ qt_bin=$1
 prefix=$2
 shift 2
 
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || {
-    echo "wine.sh: install wine64 to run the Windows programs" >&2
-    exit 1
-}
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(dirname "$0")/wineprefix.sh"
+use_prefix "$prefix"
 windows_path() { echo "Z:${1//\//\\}"; }
 # Qt's DLLs and the mingw runtime's, where the build left them.
 runtime() { dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name="$1")"; }

@@ -1,0 +1,30 @@
+# Shared by the scripts that build Qt for another platform from Debian's qt6-base
+# source into the cache. Source this file.
+
+cache=${SUMWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sumwick}
+
+# Configures Qt's source in folder $3 in $2/build with the options after the third
+# argument (CMake's after a "--"), builds it on two cores at low priority, so that a
+# machine's other work goes on, and installs it, logging to $2/build.log; on failure
+# shows the log's end and says that the Qt for $1 did not build.
+build_qt()
+{
+    local platform=$1 work=$2 source_dir=$3 started=$SECONDS
+    shift 3
+    local log="$work/build.log"
+    # A configure that stopped half-way leaves a cache that the next one trips over.
+    rm -rf "$work/build"
+    mkdir -p "$work/build"
+    echo "building Qt for $platform; the log is $log" >&2
+    if ! (cd "$work/build" &&
+        nice -n 10 "$source_dir/configure" "$@" &&
+        nice -n 10 cmake --build . --parallel 2 &&
+        cmake --install .) >"$log" 2>&1; then
+        tail -n 30 "$log" >&2
+        echo "the Qt for $platform did not build; the whole log is $log" >&2
+        return 1
+    fi
+    echo "Qt for $platform built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" |
+        tee -a "$log" >&2
+    rm -rf "$work/build"
+}
