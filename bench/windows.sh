@@ -18,6 +18,7 @@ trap 'end_wine; stop_xvfb' EXIT
 # Wine's desktop process takes the X display it first starts on; the server stays up
 # between starts, as Windows' own would.
 start_xvfb 1024x768x24
+mkdir -p "$WINEPREFIX"
 "${wine%/*}/wineserver" -p
 use_liberation_for_arial
 
