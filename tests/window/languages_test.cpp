@@ -233,6 +233,35 @@ TEST(Languages, QtsOwnButtonsComeFromQtsTranslations)
     EXPECT_EQ(okButton, "Aceptar");
 }
 
+// The words before or after a table's number follow how the number sounds: an article
+// elides before a vowel, a suffix takes the vowels of the number's name.
+TEST(Languages, EachTableIsNamedAsItsNumberSounds)
+{
+    struct Case
+    {
+        QString language;
+        std::vector<std::pair<int, QString>> tables;
+    };
+    const Case cases[] = {
+        {"ca", {{1, "taula de l'1"}, {8, "taula de l'8"}, {3, "taula del 3"}, {9, "taula del 9"}}},
+        {"it", {{1, "tabellina dell'1"}, {8, "tabellina dell'8"}, {2, "tabellina del 2"}}},
+        {"hu", {{1, "1-es szorzótábla"}, {5, "5-ös szorzótábla"}, {6, "6-os szorzótábla"},
+                {8, "8-as szorzótábla"}}},
+        {"tr", {{6, "6'lar çarpım tablosu"}, {9, "9'lar çarpım tablosu"},
+                {7, "7'ler çarpım tablosu"}}},
+        {"en", {{1, "1 times table"}, {8, "8 times table"}}},
+    };
+    for (const Case &c : cases) {
+        const Translations translations({c.language});
+        const frmcalc window;
+        for (const auto &[table, name] : c.tables) {
+            const auto *option = window.findChild<QRadioButton *>("opt" + QString::number(table));
+            ASSERT_NE(option, nullptr);
+            EXPECT_EQ(option->accessibleName(), name) << c.language.toStdString() << ' ' << table;
+        }
+    }
+}
+
 // A region the program has no texts of its own for gets the form of its language that
 // its children read, or English; so does a name that is no language at all.
 TEST(Languages, RegionsGetTheNearestLanguageTheirChildrenRead)
