@@ -137,7 +137,7 @@ TEST_P(LanguageTest, EveryTextFitsItsControl)
     }
 }
 
-// Needs the faces scripts/setup.sh installs: Noto CJK for Chinese and Japanese.
+// Needs the faces scripts/setup.sh installs: Noto CJK for Chinese, Japanese and Korean.
 TEST_P(LanguageTest, EveryCharacterHasAFace)
 {
     for (const QWidget *control : window.findChildren<QWidget *>()) {
@@ -249,6 +249,7 @@ TEST(Languages, EachTableIsNamedAsItsNumberSounds)
                 {8, "8-as szorzótábla"}}},
         {"tr", {{6, "6'lar çarpım tablosu"}, {9, "9'lar çarpım tablosu"},
                 {7, "7'ler çarpım tablosu"}}},
+        {"et", {{1, "ühe korrutustabel"}, {7, "seitsme korrutustabel"}}},
         {"en", {{1, "1 times table"}, {8, "8 times table"}}},
     };
     for (const Case &c : cases) {
@@ -274,6 +275,9 @@ TEST(Languages, RegionsGetTheNearestLanguageTheirChildrenRead)
     const Case cases[] = {
         // A shipped language in any region.
         {{"ru_UA"}, "ru"}, {{"sv_FI"}, "sv"}, {{"de_CH"}, "de"}, {{"ca_ES@valencia"}, "ca"},
+        {{"ko_KR"}, "ko"}, {{"ko_KP"}, "ko"}, {{"vi_VN"}, "vi"}, {{"hr_BA"}, "hr"},
+        {{"et_EE"}, "et"}, {{"lv_LV"}, "lv"}, {{"lt_LT"}, "lt"}, {{"sl_SI"}, "sl"},
+        {{"bg_BG"}, "bg"},
         // Portuguese: Brazil's, or Portugal's as the rest of the world learns it.
         {{"pt_BR"}, "pt_BR"}, {{"pt_PT"}, "pt_PT"}, {{"pt_AO"}, "pt_PT"}, {{"pt"}, "pt_BR"},
         // Chinese in simplified characters only.
@@ -281,8 +285,11 @@ TEST(Languages, RegionsGetTheNearestLanguageTheirChildrenRead)
         {{"zh_TW"}, ""}, {{"zh_HK"}, ""}, {{"zh-Hant-CN"}, ""},
         // Norwegian in Bokmål, Nynorsk readers included.
         {{"nb_NO"}, "nb"}, {{"no"}, "nb"}, {{"nn_NO"}, "nb"},
+        // Serbian in Cyrillic, which Serbia's pupils learn first and read in every
+        // school book, for a desktop set to the Latin letters too.
+        {{"sr_RS"}, "sr"}, {{"sr_BA"}, "sr"}, {{"sr_RS@latin"}, "sr"}, {{"sr-Latn-RS"}, "sr"},
         // A neighbour's language is no stand-in.
-        {{"ms_MY"}, ""}, {{"be_BY"}, ""},
+        {{"ms_MY"}, ""}, {{"be_BY"}, ""}, {{"bs_BA"}, ""}, {{"mk_MK"}, ""},
         // No language at all.
         {{"xx"}, ""}, {{"not a locale!"}, ""}, {{"C"}, ""}, {{""}, ""},
         // The first that gives a language decides.
