@@ -106,7 +106,7 @@
     <message>
         <source>Test Your %1</source>
         <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
-        <translation>%1: làm toán</translation>
+        <translation>%1: tính đi!</translation>
     </message>
     <message>
         <source>score</source>

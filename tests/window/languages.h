@@ -228,7 +228,7 @@ inline const std::vector<Language> &languages()
          "푼 문제 3개, 맞힌 문제 3개", "푼 문제 5개, 맞힌 문제 5개", "푼 문제 22개, 맞힌 문제 22개",
          "푼 문제 22개, 맞힌 문제 1개"},
          "정답이에요. %2문제 중 %1문제를 맞혔어요.", "3단", "모든 단 섞어서"},
-        {"vi", "Sumwick: làm toán", {"Cộng", "Trừ", "Nhân"}, "điểm", "Làm lại", "Đáp án",
+        {"vi", "Sumwick: tính đi!", {"Cộng", "Trừ", "Nhân"}, "điểm", "Làm lại", "Đáp án",
          "Bảng nhân", "Trộn", "Hẹn giờ", "Hẹn", "phút", "Dừng", "Chạy", "Sai rồi!", "Hết giờ!",
          {"cộng", "trừ", "nhân"}, "Bấm %1 để trả lời", "Thời gian tính bằng phút",
          "Dừng đồng hồ hẹn giờ", "Cho đồng hồ hẹn giờ chạy", {"đã làm 0 câu, đúng 0 câu",
