@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>1 times table</source>
-        <extracomment>How a screen reader names the option of one times table.</extracomment>
+        <extracomment>How a screen reader names the option of one times table; the other eight follow.</extracomment>
         <translation>table de 1</translation>
     </message>
     <message>

@@ -64,7 +64,7 @@
     <name>sumwick::TimesTableOptions</name>
     <message>
         <source>1 times table</source>
-        <extracomment>How a screen reader names the option of one times table.</extracomment>
+        <extracomment>How a screen reader names the option of one times table; the other eight follow.</extracomment>
         <translation>daugyba iš 1</translation>
     </message>
     <message>

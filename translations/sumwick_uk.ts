@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>1 times table</source>
-        <extracomment>How a screen reader names the option of one times table.</extracomment>
+        <extracomment>How a screen reader names the option of one times table; the other eight follow.</extracomment>
         <translation>таблиця множення на 1</translation>
     </message>
     <message>

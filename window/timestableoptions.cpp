@@ -20,11 +20,11 @@ TimesTableOptions::TimesTableOptions(const QString &caption, const QString &rand
         connect(option, &QRadioButton::clicked, this, &TimesTableOptions::clicked);
         return option;
     };
-    // A text for each table, not one with the number put in: some languages change
-    // the words before a number by how it sounds, as Italian "dell'8" beside "del 3".
-    // Read aloud, "x3" would be the letter x and a number.
+    // Read aloud, "x3" would be the letter x and a number. A text for each table, not one
+    // with the number put in: words around a number change with its sound in some
+    // languages, as Italian "dell'8" beside "del 3".
     static const char *const spokenNames[] = {
-        //: How a screen reader names the option of one times table.
+        //: How a screen reader names the option of one times table; the other eight follow.
         QT_TR_NOOP("1 times table"), QT_TR_NOOP("2 times table"), QT_TR_NOOP("3 times table"),
         QT_TR_NOOP("4 times table"), QT_TR_NOOP("5 times table"), QT_TR_NOOP("6 times table"),
         QT_TR_NOOP("7 times table"), QT_TR_NOOP("8 times table"), QT_TR_NOOP("9 times table")};
