@@ -40,13 +40,15 @@ fi
 # The test programs run under Wine, and are asked for their tests when CTest runs,
 # not at every build.
 wine_run=("$PWD/tests/windows/wine.sh" "$qt/bin" "$PWD/$build/wine")
+# The source Qt was built from, for its licence files.
+qt_source=$(scripts/qt-source.sh)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_PREFIX_PATH="$gtest" -DCMAKE_FIND_ROOT_PATH="$gtest" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(IFS=';'; echo "${wine_run[*]}")" \
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
-    -DSUMWICK_QT_SOURCE_DIR="$(scripts/qt-source.sh)" \
+    -DSUMWICK_QT_SOURCE_DIR="$qt_source" \
     >/dev/null
 # A Wine prefix takes some 20 s to make, more than CTest waits for a list of tests.
 "${wine_run[@]}" wineboot
