@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -358,5 +359,40 @@ TEST_P(DesktopPalette, EveryTextStandsOutFromWhatLiesBehindIt)
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DesktopPalette, ::testing::ValuesIn(desktops),
                          [](const auto &row) { return std::string(row.param.name); });
+
+} // namespace
+
+namespace {
+
+// A desktop may switch from light to dark and back while the window is open; the
+// change reaches the window through the event loop.
+TEST(DesktopPaletteChange, WindowFollowsTheDesktopToDarkAndBackToItsOwnPixels)
+{
+    const QPalette light = QApplication::palette();
+    frmcalc window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *operand = window.findChild<QLabel *>("lbl1");
+    auto *tile = window.findChild<AnswerTile *>("lbl4");
+    auto *start = window.findChild<QPushButton *>("cmdstart");
+    // Start in the button face: the desktop's own colour, which must follow it too.
+    window.findChild<QPushButton *>("cmdtimereset")->click();
+    const QImage before = window.grab().toImage();
+    const auto operandIn = [operand](QRgb colour) {
+        return QTest::qWaitFor(
+            [=] { return operand->palette().color(QPalette::WindowText) == QColor(colour); });
+    };
+
+    // A dark theme that gives its backgrounds alone: the texts stay the style's black.
+    QApplication::setPalette(backgroundsOnly(0x2a2a2a));
+    ASSERT_TRUE(operandIn(0xffffff));
+    EXPECT_GE(measuredContrast(operand, operand->rect()), largeTextContrast);
+    EXPECT_GE(measuredContrast(tile, tile->rect()), largeTextContrast);
+    EXPECT_GE(measuredContrast(start, start->rect()), normalTextContrast);
+
+    QApplication::setPalette(light);
+    ASSERT_TRUE(operandIn(light.color(QPalette::WindowText).rgb()));
+    EXPECT_TRUE(window.grab().toImage() == before);
+}
 
 } // namespace
