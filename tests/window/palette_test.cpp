@@ -75,6 +75,12 @@ QPalette textsOnly(QColor text)
     return desktop;
 }
 
+// The palette of a scheme, made once the application exists.
+std::function<QPalette()> scheme(const Scheme &colours)
+{
+    return [colours] { return palette(colours); };
+}
+
 struct Desktop
 {
     const char *name;
@@ -85,27 +91,15 @@ const Desktop desktops[] = {
     {"light", {}},
     // KDE Plasma's Breeze Dark, and Windows' dark mode as Qt 6.4 takes it (darkmode=2).
     {"breeze_dark",
-     [] {
-         return palette(
-             {0x31363b, 0xeff0f1, 0x232629, 0xeff0f1, 0x31363b, 0xeff0f1, 0x3daee9, 0xeff0f1});
-     }},
+     scheme({0x31363b, 0xeff0f1, 0x232629, 0xeff0f1, 0x31363b, 0xeff0f1, 0x3daee9, 0xeff0f1})},
     {"windows_dark",
-     [] {
-         return palette(
-             {0x000000, 0xffffff, 0x000000, 0xffffff, 0x000000, 0xffffff, 0x0078d7, 0xffffff});
-     }},
+     scheme({0x000000, 0xffffff, 0x000000, 0xffffff, 0x000000, 0xffffff, 0x0078d7, 0xffffff})},
     // Windows' "High Contrast Black" and "High Contrast White", as KDE's and qt6ct's
     // high-contrast schemes give them too.
     {"high_contrast_black",
-     [] {
-         return palette(
-             {0x000000, 0xffffff, 0x000000, 0xffffff, 0x000000, 0xffffff, 0x1aebff, 0x000000});
-     }},
+     scheme({0x000000, 0xffffff, 0x000000, 0xffffff, 0x000000, 0xffffff, 0x1aebff, 0x000000})},
     {"high_contrast_white",
-     [] {
-         return palette(
-             {0xffffff, 0x000000, 0xffffff, 0x000000, 0xffffff, 0x000000, 0x37006e, 0xffffff});
-     }},
+     scheme({0xffffff, 0x000000, 0xffffff, 0x000000, 0xffffff, 0x000000, 0x37006e, 0xffffff})},
     {"all_black", [] { return allIn(0xff000000); }},
     {"all_white", [] { return allIn(0xffffffff); }},
     {"all_grey_40", [] { return allIn(0x404040); }},
@@ -135,16 +129,22 @@ double minimumFor(const QFont &font)
     return large ? largeTextContrast : normalTextContrast;
 }
 
-// The window's pixels in `area` of `control`, with the control's text in `colour`.
-QImage drawnIn(QWidget *control, const QRect &area, const QColor &colour)
+// The window's pixels in `area` of `control`.
+QImage shot(QWidget *control, const QRect &area)
 {
     QWidget *window = control->window();
+    return window->grab(area.translated(control->mapTo(window, QPoint()))).toImage();
+}
+
+// The same with the control's text in `colour`.
+QImage drawnIn(QWidget *control, const QRect &area, const QColor &colour)
+{
     const QPalette saved = control->palette();
     QPalette changed = saved;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         changed.setColor(group, textRole(control), colour);
     control->setPalette(changed);
-    const QImage image = window->grab(area.translated(control->mapTo(window, QPoint()))).toImage();
+    const QImage image = shot(control, area);
     control->setPalette(saved);
     return image;
 }
@@ -157,9 +157,7 @@ QImage drawnIn(QWidget *control, const QRect &area, const QColor &colour)
 // pixel gives the figure, the worst of them where several are covered alike.
 double measuredContrast(QWidget *control, const QRect &area)
 {
-    const QImage drawn = control->window()
-                             ->grab(area.translated(control->mapTo(control->window(), QPoint())))
-                             .toImage();
+    const QImage drawn = shot(control, area);
     const QImage behind = drawnIn(control, area, Qt::transparent);
     const QImage inBlack = drawnIn(control, area, Qt::black);
     const QImage inWhite = drawnIn(control, area, Qt::white);
