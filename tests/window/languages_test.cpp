@@ -1,4 +1,4 @@
-#include "bench/widgets.h"
+#include "tests/support/widgets.h"
 #include "languages.h"
 #include "windowtest.h"
 #include "window/spoken.h"
@@ -162,19 +162,18 @@ TEST_P(LanguageTest, EveryCharacterHasAFace)
 
 TEST_P(LanguageTest, DrillsAndLapTimerWorkInTheLanguage)
 {
-    const QStringList &words = bench::pageWords;
     QString okButton;
     boxes.whileOpen = [&](QMessageBox *box) { okButton = box->button(QMessageBox::Ok)->text(); };
     for (int page = 0; page < 3; ++page) {
         static_cast<QTabWidget *>(find("SSTab1"))->setCurrentIndex(page);
         const auto number = [&](int role) {
-            return static_cast<QLabel *>(find("lbl" + words[page] + QString::number(role)))->text();
+            return static_cast<QLabel *>(find(support::pages[page].label(role)))->text();
         };
         // A tile holding the result, or one that does not, for the problem on show.
         const auto tile = [&](bool right) {
-            const int position = bench::tilePosition(window, words[page], right);
+            const int position = support::tilePosition(window, support::pages[page], right);
             EXPECT_NE(position, 0) << "no such tile";
-            return find("lbl" + words[page] + QString::number(std::max(position, 1) + 3));
+            return find(support::pages[page].label(std::max(position, 1) + 3));
         };
         test::click(tile(true));
         test::click(tile(false));
