@@ -297,7 +297,10 @@ TEST(TwoWindows, SameClicksShowTheSameProblems)
     frmcalc second;
     ASSERT_EQ(labelTexts(first), labelTexts(second));
     for (int i = 0; i < 60; ++i) {
-        const QString tile = pages[i % 3].label(i * 7 % 5 + 4);
+        const Page &page = pages[i % 3];
+        const QString tile = page.label(i * 7 % 5 + 4);
+        // Each click is counted, right or wrong: windows that ignore clicks are not alike.
+        const QString scoreBefore = support::pageText(first, page, 9);
         for (frmcalc *window : {&first, &second}) {
             window->findChild<QTabWidget *>("SSTab1")->setCurrentIndex(i % 3);
             QTest::mouseClick(window->findChild<QWidget *>(tile), Qt::LeftButton);
@@ -305,6 +308,7 @@ TEST(TwoWindows, SameClicksShowTheSameProblems)
                 QTest::mouseClick(window->findChild<QWidget *>("opt" + QString::number(i / 20 + 2)),
                                   Qt::LeftButton);
         }
+        ASSERT_NE(support::pageText(first, page, 9), scoreBefore) << "click " << i;
         ASSERT_EQ(labelTexts(first), labelTexts(second)) << "after click " << i;
     }
 }
