@@ -308,7 +308,8 @@ TEST(TwoWindows, SameClicksShowTheSameProblems)
                 QTest::mouseClick(window->findChild<QWidget *>("opt" + QString::number(i / 20 + 2)),
                                   Qt::LeftButton);
         }
-        ASSERT_NE(support::pageText(first, page, 9), scoreBefore) << "click " << i;
+        ASSERT_NE(support::pageText(first, page, 9), scoreBefore)
+            << "click " << i << " left the score at " << scoreBefore.toStdString();
         ASSERT_EQ(labelTexts(first), labelTexts(second)) << "after click " << i;
     }
 }
