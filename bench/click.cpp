@@ -1,7 +1,7 @@
 // Time from a tile's mouse release to the new problem on screen, against a plain label
 // whose click only changes its text. Clicks go through the QWindow, as a user's would.
-#include "bench/figures.h"
-#include "bench/widgets.h"
+#include "tests/support/figures.h"
+#include "tests/support/widgets.h"
 #include "window/application.h"
 #include "window/frmcalc.h"
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-using namespace sumwick::bench;
+using namespace sumwick::support;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A real run of the lap timer, from Start to "Time's up!", on the monotonic clock.
 // --timer coarse puts Qt's default timer type in, to show what the precise one saves.
-#include "bench/figures.h"
-#include "bench/widgets.h"
+#include "tests/support/figures.h"
+#include "tests/support/widgets.h"
 #include "window/application.h"
 #include "window/frmcalc.h"
 
@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-using namespace sumwick::bench;
+using namespace sumwick::support;
 
 namespace {
 

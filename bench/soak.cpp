@@ -3,9 +3,9 @@
 // taken every tenth of the run. Resident memory moves in pages and allocator chunks, so
 // the slope says more than any two samples. The repetitions run from the event loop, one
 // at a time, as a user's events would, so deferred deletions happen as they would.
-#include "bench/figures.h"
-#include "bench/widgets.h"
 #include "laptimer/laptimer.h"
+#include "tests/support/figures.h"
+#include "tests/support/widgets.h"
 #include "window/application.h"
 #include "window/frmcalc.h"
 
@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-using namespace sumwick::bench;
+using namespace sumwick::support;
 
 namespace {
 
@@ -122,7 +122,7 @@ Kind Soak::kind(const std::string &name, const BoxCloser &boxes)
           [this](long) {
               auto *score = childOf<QLabel>(m_window, "lbl9");
               const QString before = score->text();
-              const int position = tilePosition(m_window, pageWords[0], true);
+              const int position = tilePosition(m_window, pages[0], true);
               QTest::keyClick(m_handle, Qt::Key(Qt::Key_0 + position));
               return score->text() != before;
           }}},

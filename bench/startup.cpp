@@ -1,7 +1,7 @@
 // Start-up time to the first paint and peak memory of Sumwick, in English and in a
 // shipped language, against the floor for a window that shows text and against an empty
 // window, on the platform QT_QPA_PLATFORM names.
-#include "bench/figures.h"
+#include "tests/support/figures.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -17,7 +17,7 @@
 
 extern char **environ;
 
-using namespace sumwick::bench;
+using namespace sumwick::support;
 using Clock = std::chrono::steady_clock;
 
 namespace {

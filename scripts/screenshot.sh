@@ -14,6 +14,8 @@
 #   scripts/screenshot.sh --pages DIR [--language de] [program]
 #                                                each page alone, DIR/1.png to DIR/3.png, for
 #                                                the web build's test to hold its own against
+# The program is a build's app/sumwick; that build's tests/window_geometry tells where
+# its tabs are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
@@ -47,6 +49,9 @@ if [ "${1:-}" = --language ]; then
     shift 2
 fi
 program=${1:-build/app/sumwick}
+source tests/e2e/window_places.sh
+# The tabs' places come from the window's own table, from the same build's tests.
+load_places "$(dirname "$program")/../tests/window_geometry"
 settings=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$settings"' EXIT
 start_xvfb
@@ -63,21 +68,27 @@ use_palette()
     export XDG_CONFIG_HOME=$settings QT_QPA_PLATFORMTHEME=qt6ct
 }
 
-# Opens the program in a language and shoots the pages whose tabs are centred at the
-# given places on the tab strip (the three tabs share its width: 48, 129 and 210), in
-# logical pixels: QT_SCALE_FACTOR scales them with the window.
+# Opens the program in a language and shoots the pages of the tabs given by their
+# index, each once it is drawn.
 shoot()
 {
-    local in=$1 x page scale=${QT_SCALE_FACTOR:-1}
+    local in=$1 tab shown=0 unlike x y
     shift
     LANGUAGE=$in LC_ALL= LC_MESSAGES= launch_sumwick "$program"
-    sleep 0.5
-    for x in "$@"; do
-        xdotool mousemove --window "$window" $((x * scale)) $((20 * scale)) click 1
-        sleep 0.3
-        page=$(mktemp --suffix=.png)
-        import -window "$window" "$page"
-        pages+=("$page")
+    await_drawn || fail "the window was not drawn"
+    for tab in "$@"; do
+        # Another page is drawn once the window no longer shows the one before.
+        unlike=
+        if [ "$tab" != "$shown" ]; then
+            unlike=$xvfb_dir/shown.png
+            cp "$xvfb_dir/drawn.png" "$unlike"
+        fi
+        read -r x y <<<"$(centre "tab/$tab")"
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        await_drawn "$unlike" || fail "page $((tab + 1)) was not drawn"
+        pages+=("$(mktemp --suffix=.png)")
+        cp "$xvfb_dir/drawn.png" "${pages[-1]}"
+        shown=$tab
     done
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null || true
@@ -85,7 +96,7 @@ shoot()
 }
 
 if [ -n "$pages_dir" ]; then
-    shoot "${language:-en}" 48 129 210
+    shoot "${language:-en}" 0 1 2
     mkdir -p "$pages_dir"
     for page in 1 2 3; do
         mv "${pages[page - 1]}" "$pages_dir/$page.png"
@@ -93,21 +104,21 @@ if [ -n "$pages_dir" ]; then
     exit 0
 elif [ ${#palettes[@]} -eq 1 ]; then
     use_palette "${palettes[0]}"
-    shoot en 48 129 210
+    shoot en 0 1 2
     picture=docs/screenshot-${palettes[0]}.png
 elif [ ${#palettes[@]} -gt 1 ]; then
-    shoot en 210
+    shoot en 2
     for palette in "${palettes[@]}"; do
         use_palette "$palette"
-        shoot en 210
+        shoot en 2
     done
     picture=docs/screenshot-palettes.png
 elif [ -z "$language" ]; then
-    shoot en 48 129 210
+    shoot en 0 1 2
     picture=docs/screenshot.png
 else
-    shoot en 210
-    shoot "$language" 210
+    shoot en 2
+    shoot "$language" 2
     picture=docs/screenshot-$language.png
 fi
 convert "${pages[@]}" -bordercolor white -border 8 +append "$picture"

@@ -64,11 +64,7 @@ fuzz_minutes()
 windows()
 {
     scripts/windows.sh
-    # Offscreen on Windows, FreeType without fontconfig's settings measures "Stand",
-    # "wynik" and the Dutch caption 1 px wider than their controls: left out until the
-    # translations are shortened. On the windows platform, in the e2e test, they fit.
-    ctest --test-dir build-windows --output-on-failure -j"$jobs" \
-        -E '^Shipped/LanguageTest[.]EveryTextFitsItsControl/(de|pl|nl) '
+    ctest --test-dir build-windows --output-on-failure -j"$jobs"
     tests/windows/e2e.sh build-windows "$(scripts/qt-windows.sh)/bin" \
         build/tests/window_geometry build-windows/e2e
 }

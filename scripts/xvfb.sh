@@ -1,6 +1,6 @@
 # Helpers for running the real program on a virtual X server, bare or under a window
 # manager. Source this file and call stop_xvfb from the caller's own EXIT trap. Needs
-# Xvfb, xdotool and xprop; openbox for start_openbox.
+# Xvfb, xdotool, xprop and ImageMagick; openbox for start_openbox.
 
 source "$(dirname "${BASH_SOURCE[0]}")/ready.sh"
 
@@ -66,6 +66,29 @@ launch_sumwick()
         return 1
     fi
 }
+
+# Waits until the window $window is drawn and still: a shot of it has more than one
+# colour and is the same as the shot before it. Given a picture, the shot must differ
+# from it as well, as after a click that changes what the window shows. The last shot
+# is left in $xvfb_dir/drawn.png.
+await_drawn()
+{
+    rm -f "$xvfb_dir/drawn.png"
+    poll_until 20 drawn_and_still "${1:-}"
+}
+
+drawn_and_still()
+{
+    local unlike=$1 shot=$xvfb_dir/drawn.png previous=$xvfb_dir/drawn-before.png
+    [ -e "$shot" ] && mv "$shot" "$previous"
+    import -window "$window" "$shot" 2>/dev/null || return 1
+    [ "$(identify -format %k "$shot")" -gt 1 ] || return 1
+    [ -z "$unlike" ] || [ "$(differing_pixels "$shot" "$unlike")" != 0 ] || return 1
+    [ -e "$previous" ] && [ "$(differing_pixels "$shot" "$previous")" = 0 ]
+}
+
+# The number of pixels that differ between two pictures of the same size.
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
 # Prints the id of a visible window whose name matches, waiting up to 30 s;
 # further arguments narrow the search.

@@ -16,7 +16,8 @@ problem_region=$(region 0/lbl1 0/lbl3 0/fraansw)
 trap stop_xvfb EXIT
 start_xvfb
 launch_sumwick "$program"
-sleep 0.5
+# The "before" picture must show the window's first problem and score, not a blank.
+await_drawn || fail "the window was not drawn"
 
 # The click's answer is either the "Wrong!" box or a new problem on screen.
 answered()
@@ -31,6 +32,8 @@ shot before
 wrong=0
 right=0
 for position in 1 2 3 4 5; do
+    # Drawn again where the box stood, so that the picture shows the problem.
+    await_drawn || fail "the window was not drawn again after the box"
     shot clicked
     read -r x y <<<"$(centre "0/lbl$((position + 3))")"
     xdotool mousemove --window "$window" "$x" "$y" click 1

@@ -51,6 +51,7 @@ echo "window framed ${left},${right},${top},${bottom} px, its centre ${dx},${dy}
 [ "${dx#-}" -le $((top + bottom)) ] && [ "${dy#-}" -le $((top + bottom)) ] ||
     fail "the window opened ${dx},${dy} px away from the centre of the screen"
 poll_until 10 active_is "$window" || fail "the window did not get the focus when it opened"
+await_drawn || fail "the window was not drawn"
 
 # Closes the open box with Return, as a user would once the box has the focus, and
 # checks that the focus comes back to the window.
@@ -82,6 +83,8 @@ check_title_bar()
 
 boxes=0
 for key in 1 2 3 4 5; do
+    # Drawn again where the box stood, so that the picture shows the score.
+    await_drawn || fail "the window was not drawn again after the box"
     shot before
     xdotool key "$key"
     poll_until 10 box_or_score_change before || fail "key $key counted no attempt"
@@ -97,6 +100,7 @@ echo "keys 1 to 5 each counted an attempt; $boxes of them opened \"Wrong!\""
 [ $boxes -gt 0 ] || fail "no key opened \"Wrong!\", so none was pressed after a box"
 
 read -r x y <<<"$(centre 0/lbl4)"
+await_drawn || fail "the window was not drawn again after the box"
 shot before
 xdotool mousemove --window "$window" "$x" "$y" click 1
 poll_until 10 box_or_score_change before || fail "a click on a tile after the box counted no attempt"

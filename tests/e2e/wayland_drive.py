@@ -161,17 +161,17 @@ def wrong_opens_modal_box(application):
     if counted == score_before:
         raise Failure("the wrong answer counted no attempt")
 
-    # A box that is modal takes the window's answers away while it is open.
-    press(right_tile)
-    time.sleep(0.5)  # the press is queued in the program; this is ample for it to land
-    if score.name != counted:
-        raise Failure(f'an answer while "Wrong!" was open counted: {counted} became {score.name}')
-
+    # A box that is modal takes the window's answers away while it is open. The program
+    # queues each press in the order they come, so once OK has closed the box the press
+    # on the tile before it has landed.
     ok = find(box, "push button", "OK")
     if ok is None:
         raise Failure('"Wrong!" has no OK button')
+    press(right_tile)
     press(ok)
     wait_for('"Wrong!" to close', lambda: find_box(application) is None)
+    if score.name != counted:
+        raise Failure(f'an answer while "Wrong!" was open counted: {counted} became {score.name}')
     print(f'"Wrong!" opened as a modal box, with score "{counted}", and closed on OK')
 
 

@@ -2,9 +2,10 @@
 // the model. SUMWICK_MONKEY_SEED and SUMWICK_MONKEY_EVENTS replay or lengthen a run.
 
 #include "../window/windowtest.h"
-#include "bench/figures.h"
 #include "laptimer/laptimer.h"
 #include "model.h"
+#include "tests/support/figures.h"
+#include "tests/support/pages.h"
 
 #include <QLineEdit>
 #include <QTabBar>
@@ -23,17 +24,15 @@ namespace {
 struct PageRules
 {
     QString name;
-    QString word; // between "lbl" and the role number
-    QString reset;
-    QString frame;
+    const support::PageNames &controls;
     Op op;
     int lowest, highest; // of any tile
 };
 
 const std::array<PageRules, 3> pageRules = {{
-    {"Add", "", "cmdreset", "fraansw", Op::add, 0, 20},
-    {"Subtract", "subtr", "cmdresetsubtr", "fraanswsubtr", Op::subtract, -2, 10},
-    {"Multiply", "multiply", "cmdmultiplyreset", "fraanswmultiply", Op::multiply, 0, 99},
+    {"Add", support::pages[0], Op::add, 0, 20},
+    {"Subtract", support::pages[1], Op::subtract, -2, 10},
+    {"Multiply", support::pages[2], Op::multiply, 0, 99},
 }};
 constexpr std::size_t multiplyPage = 2;
 
@@ -184,9 +183,7 @@ Monkey::Monkey(quint64 seed) : m_random(seed), m_seed(seed)
 {
     for (std::size_t p = 0; p < pageRules.size(); ++p) {
         const PageRules &rules = pageRules[p];
-        auto label = [&](int number) {
-            return child<QLabel>("lbl" + rules.word + QString::number(number));
-        };
+        auto label = [&](int number) { return child<QLabel>(rules.controls.label(number)); };
         Page &page = m_pages[p];
         page.left = label(1);
         page.right = label(3);
@@ -195,10 +192,10 @@ Monkey::Monkey(quint64 seed) : m_random(seed), m_seed(seed)
             page.tiles[std::size_t(position - 1)] = label(position + 3);
             m_roles.insert(label(position + 3), {Role::tile, p, position});
         }
-        page.reset = child<QWidget>(rules.reset);
+        page.reset = child<QWidget>(rules.controls.reset);
         m_roles.insert(page.reset, {Role::reset, p});
         page.inert = {page.left,  label(2),  page.right,
-                      page.score, label(10), child<QWidget>(rules.frame)};
+                      page.score, label(10), child<QWidget>(rules.controls.frame)};
     }
     for (int table = 0; table <= 9; ++table) {
         m_options.push_back(
@@ -236,7 +233,7 @@ bool Monkey::run(quint64 events)
             }
         check(); // at event 0 the problems the window opens with
         if (m_event == memoryFrom)
-            m_residentFromKiB = bench::residentKiB();
+            m_residentFromKiB = support::residentKiB();
         if (!m_faults.isEmpty() || m_event == events)
             return m_faults.isEmpty();
         ++m_event;
@@ -638,15 +635,16 @@ QString Monkey::report() const
 void Monkey::printMemoryRow() const
 {
     const double fromKiB = double(m_residentFromKiB);
-    const double endKiB = double(bench::residentKiB());
+    const double endKiB = double(support::residentKiB());
     const auto events = [](quint64 count) { return QLocale(QLocale::English).toString(count); };
-    bench::printRow(QString("memory, monkey, %1 to %2 events")
-                        .arg(events(memoryFrom), events(m_event))
-                        .toStdString(),
-                    bench::withUnit(endKiB / 1024, 1, "MiB") + ", " +
-                        (endKiB < fromKiB ? "" : "+") + bench::withUnit(endKiB - fromKiB, 0, "KiB"),
-                    bench::withUnit(fromKiB / 1024, 1, "MiB"), endKiB / fromKiB, "within 2 MiB",
-                    bench::verdict(std::abs(endKiB - fromKiB) <= 2048));
+    support::printRow(QString("memory, monkey, %1 to %2 events")
+                          .arg(events(memoryFrom), events(m_event))
+                          .toStdString(),
+                      support::withUnit(endKiB / 1024, 1, "MiB") + ", " +
+                          (endKiB < fromKiB ? "" : "+") +
+                          support::withUnit(endKiB - fromKiB, 0, "KiB"),
+                      support::withUnit(fromKiB / 1024, 1, "MiB"), endKiB / fromKiB, "within 2 MiB",
+                      support::verdict(std::abs(endKiB - fromKiB) <= 2048));
 }
 
 QString Monkey::summary() const

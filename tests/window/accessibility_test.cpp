@@ -1,4 +1,4 @@
-#include "bench/widgets.h"
+#include "tests/support/widgets.h"
 #include "answering.h"
 #include "window/spoken.h"
 
@@ -13,7 +13,7 @@ using sumwick::test::WindowTest;
 
 namespace {
 
-using sumwick::bench::pageWords;
+using sumwick::support::pages;
 
 // Everything below goes through the interfaces a screen reader uses, not the widgets.
 QAccessibleInterface *accessible(QObject *object)
@@ -83,9 +83,9 @@ TEST(Spoken, SignsAndScoresInWords)
 
 TEST_F(AccessibilityTest, TilesAreButtonsNamedByTheirNumberAndKey)
 {
-    for (const QString &word : pageWords) {
+    for (const auto &page : pages) {
         for (int position = 1; position <= 5; ++position) {
-            QWidget *tile = control(word, position + 3);
+            QWidget *tile = control(page.word, position + 3);
             QAccessibleInterface *interface = accessible(tile);
             EXPECT_EQ(interface->role(), QAccessible::Button);
             EXPECT_EQ(interface->text(QAccessible::Name), textOf(tile->objectName()));
@@ -105,7 +105,7 @@ TEST_F(AccessibilityTest, AScreenReaderUserSolvesEveryPage)
     auto *tabs = find<QTabWidget>("SSTab1");
     for (int page = 0; page < 3; ++page) {
         tabs->setCurrentIndex(page);
-        const QString word = pageWords[page];
+        const QString word = pages[page].word;
         EXPECT_EQ(spokenName(control(word, 9)), "0 attempts, 0 correct");
         for (int answer = 1; answer <= 3; ++answer) {
             pressAction(rightTile(word));
@@ -180,10 +180,10 @@ TEST_F(AccessibilityTest, FiguresAndTimerControlsHaveSpeakableNames)
     for (const char *button : {"cmdstart", "cmdtimereset"})
         EXPECT_TRUE(accessible(find(button))->text(QAccessible::Description).contains("lap timer"))
             << button;
-    for (const QString &word : pageWords)
+    for (const auto &page : pages)
         for (int operand : {1, 3})
-            EXPECT_EQ(spokenName(control(word, operand)),
-                      textOf(control(word, operand)->objectName()));
+            EXPECT_EQ(spokenName(control(page.word, operand)),
+                      textOf(control(page.word, operand)->objectName()));
 }
 
 // The announcer describes the page's controls with the problem, but a description

@@ -1,4 +1,4 @@
-#include "bench/widgets.h"
+#include "tests/support/widgets.h"
 #include "answering.h"
 #include "window/spoken.h"
 
@@ -18,7 +18,7 @@ static void PrintTo(const QString &text, std::ostream *out)
 
 namespace {
 
-using sumwick::bench::pageWords;
+using sumwick::support::pages;
 
 // What the screen reader was told, in the order it was told.
 struct Heard
@@ -169,7 +169,7 @@ TEST_F(AnnouncementTest, TheFocusCarriesTheProblemFromStartUpAndOnEveryPage)
         const std::size_t before = heard.size();
         press(Qt::Key_Tab, Qt::ControlModifier);
         ASSERT_EQ(tabs->currentIndex(), page);
-        const QString problem = tabs->tabText(page) + ". " + onScreen(pageWords[page]);
+        const QString problem = tabs->tabText(page) + ". " + onScreen(pages[page].word);
         EXPECT_EQ(spokenAtFocus(), problem + " | ");
         EXPECT_EQ(focusNames(before), QStringList{problem});
     }
@@ -179,9 +179,9 @@ TEST_F(AnnouncementTest, TheFocusCarriesTheProblemFromStartUpAndOnEveryPage)
 
     // Every other control that takes the focus on a page says it after its name.
     const QStringList focusable[] = {
-        {"cmdreset"},
-        {"cmdresetsubtr"},
-        {"cmdmultiplyreset", "opt1", "opt2", "opt3", "opt4", "opt5", "opt6", "opt7", "opt8", "opt9",
+        {pages[0].reset},
+        {pages[1].reset},
+        {pages[2].reset, "opt1", "opt2", "opt3", "opt4", "opt5", "opt6", "opt7", "opt8", "opt9",
          "optrnd"},
     };
     for (int page = 0; page < 3; ++page) {
@@ -191,7 +191,7 @@ TEST_F(AnnouncementTest, TheFocusCarriesTheProblemFromStartUpAndOnEveryPage)
             control->setFocus();
             const QString spokenName =
                 QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
-            EXPECT_EQ(spokenAtFocus(), spokenName + " | " + onScreen(pageWords[page]))
+            EXPECT_EQ(spokenAtFocus(), spokenName + " | " + onScreen(pages[page].word))
                 << name.toStdString();
         }
     }
@@ -222,19 +222,19 @@ TEST_F(AnnouncementTest, ARightAnswerIsSpokenAtOnceWhereTheFocusRests)
         for (const auto &[way, answer] : ways) {
             for (int round = 0; round < 3; ++round) {
                 const std::size_t from = heard.size();
-                answer(pageWords[page], rightKey(spokenAtFocus().section(". ", 1)));
+                answer(pages[page].word, rightKey(spokenAtFocus().section(". ", 1)));
                 for (int turn = 0; turn < 3; ++turn)
                     QCoreApplication::processEvents();
 
-                const QString now = tabs->tabText(page) + ". " + confirmation(pageWords[page]) +
-                                    onScreen(pageWords[page]);
+                const QString now = tabs->tabText(page) + ". " + confirmation(pages[page].word) +
+                                    onScreen(pages[page].word);
                 EXPECT_EQ(focusNames(from), QStringList{now}) << way;
                 EXPECT_EQ(spokenAtFocus(), now + " | ") << way;
                 // Screen readers let a focus event for the object they stand on pass unspoken.
                 EXPECT_NE(focusedChild(heard.size()), focusedChild(from)) << way;
             }
         }
-        EXPECT_EQ(textOf("lbl" + pageWords[page] + "9"), "6/6");
+        EXPECT_EQ(textOf(pages[page].label(9)), "6/6");
     }
     EXPECT_TRUE(boxes.seen.empty());
 }
@@ -260,8 +260,8 @@ TEST_F(AnnouncementTest, AfterWrongTheFocusIsBackOnTheSameProblem)
 
 TEST_F(AnnouncementTest, ARightAnswerIsSpokenWhereTheFocusRestsOnAPageControl)
 {
-    const std::pair<int, const char *> controls[] = {
-        {0, "cmdreset"}, {1, "cmdresetsubtr"}, {2, "cmdmultiplyreset"}, {2, "opt4"}};
+    const std::pair<int, QString> controls[] = {
+        {0, pages[0].reset}, {1, pages[1].reset}, {2, pages[2].reset}, {2, "opt4"}};
     for (const auto &[page, name] : controls) {
         tabs->setCurrentIndex(page);
         QWidget *control = find(name);
@@ -280,13 +280,14 @@ TEST_F(AnnouncementTest, ARightAnswerIsSpokenWhereTheFocusRestsOnAPageControl)
             for (std::size_t i = from; i < heard.size(); ++i)
                 if (heard[i].type == QAccessible::Focus)
                     focusEvents.emplace_back(heard[i].object, heard[i].child);
-            EXPECT_EQ(focusEvents, std::vector{expected}) << name;
-            const QString now = confirmation(pageWords[page]) + onScreen(pageWords[page]);
+            EXPECT_EQ(focusEvents, std::vector{expected}) << name.toStdString();
+            const QString now = confirmation(pages[page].word) + onScreen(pages[page].word);
             if (expected == onTab) {
-                EXPECT_EQ(focusNames(from), QStringList{tabs->tabText(page) + ". " + now}) << name;
+                EXPECT_EQ(focusNames(from), QStringList{tabs->tabText(page) + ". " + now})
+                    << name.toStdString();
             }
-            EXPECT_EQ(QApplication::focusWidget(), control) << name;
-            EXPECT_EQ(spokenAtFocus().section(" | ", 1), now) << name;
+            EXPECT_EQ(QApplication::focusWidget(), control) << name.toStdString();
+            EXPECT_EQ(spokenAtFocus().section(" | ", 1), now) << name.toStdString();
         }
     }
     EXPECT_TRUE(boxes.seen.empty());

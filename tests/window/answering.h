@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bench/widgets.h"
+#include "tests/support/widgets.h"
 #include "windowtest.h"
 
 #include <QTabWidget>
@@ -65,9 +65,8 @@ protected:
         for (int page = 0; page < 3; ++page) {
             for (frmcalc *shown : {&window, &twin})
                 shown->findChild<QTabWidget *>("SSTab1")->setCurrentIndex(page);
-            const QString word = bench::pageWords[page];
             for (int step = 0; step < 15; ++step) {
-                const QString tile = "lbl" + word + QString::number(step % 5 + 4);
+                const QString tile = support::pages[page].label(step % 5 + 4);
                 const std::size_t before = boxes.seen.size();
                 click(window.findChild<QWidget *>(tile));
                 const std::size_t byClick = boxes.seen.size() - before;
@@ -78,7 +77,7 @@ protected:
                 ASSERT_EQ(labelTexts(twin), labelTexts(window)) << tile.toStdString();
             }
             // Right answers were judged as well as wrong ones.
-            const QString score = window.findChild<QLabel *>("lbl" + word + "9")->text();
+            const QString score = window.findChild<QLabel *>(support::pages[page].label(9))->text();
             EXPECT_FALSE(score.endsWith("/0")) << score.toStdString();
         }
         EXPECT_FALSE(boxes.seen.empty());

@@ -1,10 +1,17 @@
+#include "window/qt64.h"
+#include "window/qt64groupboxframe.h"
+#include "window/style.h"
+
+#include <QApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
 
 #include <gtest/gtest.h>
 
@@ -17,10 +24,13 @@ TEST(Application, DesktopFileNameIsTheInstalledEntry)
     EXPECT_TRUE(QFileInfo::exists(SUMWICK_DATA_DIR "/" + name + ".desktop")) << name.toStdString();
 }
 
-// Sumwick's style draws group box frames itself, from Fusion's image; they must come out
-// pixel for pixel as Fusion's, with a title above the frame, without one, or with a check box.
+// Sumwick's style draws group box frames itself on Qt 6.4, from Fusion's image, and passes
+// them on to Fusion on any other Qt; either way they must come out pixel for pixel as
+// Fusion's, with a title above the frame, without one, or with a check box.
 TEST(Application, GroupBoxFramesAreFusionsToThePixel)
 {
+    // Against Fusion it is the window's own style that is held, whatever the Qt.
+    ASSERT_NE(dynamic_cast<const sumwick::SumwickStyle *>(QApplication::style()), nullptr);
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     struct Box
     {
@@ -35,7 +45,36 @@ TEST(Application, GroupBoxFramesAreFusionsToThePixel)
             box->setCheckable(kind.checkable);
             box->resize(142, 142);
         }
-        EXPECT_TRUE(sumwicks.grab().toImage() == fusions.grab().toImage())
+        const QImage drawn = sumwicks.grab().toImage();
+        EXPECT_TRUE(drawn == fusions.grab().toImage())
             << "title \"" << kind.title << "\", checkable " << kind.checkable;
+        // Two boxes without a frame would be alike too: across the middle, below any
+        // title, the frame's sides must stand out from the inside.
+        const int middle = drawn.height() / 2;
+        const QRgb inside = drawn.pixel(drawn.width() / 2, middle);
+        int sides = 0;
+        for (int x = 0; x < drawn.width(); ++x)
+            sides += drawn.pixel(x, middle) != inside;
+        EXPECT_GE(sides, 2) << "title \"" << kind.title << "\", checkable " << kind.checkable;
     }
+}
+
+// The workaround draws on the Qt it serves and leaves the frame alone on any other.
+TEST(Application, GroupBoxFrameWorkaroundDrawsOnlyOnQt64)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QGroupBox box(QStringLiteral("Answers"));
+    box.resize(142, 142);
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QImage blank = image;
+
+    QPainter painter(&image);
+    const bool drew = sumwick::Qt64GroupBoxFrame().draw(*fusion, option, &painter, &box);
+    painter.end();
+
+    EXPECT_EQ(drew, sumwick::onQt64);
+    EXPECT_EQ(image == blank, !drew);
 }

@@ -1,4 +1,4 @@
-#include "bench/widgets.h"
+#include "tests/support/widgets.h"
 #include "window/twips.h"
 #include "answering.h"
 #include "windowtest.h"
@@ -10,40 +10,25 @@
 #include <QTabWidget>
 
 using namespace sumwick;
+using sumwick::support::pages;
 using sumwick::test::MessageBoxCloser;
 using sumwick::test::labelTexts;
 using sumwick::test::WindowTest;
 
 namespace {
 
-struct Page
-{
-    QString word;  // between "lbl" and the role number
-    QString reset; // the page's Reset button
-};
-
-const Page pages[] = {
-    {bench::pageWords[0], "cmdreset"},
-    {bench::pageWords[1], "cmdresetsubtr"},
-    {bench::pageWords[2], "cmdmultiplyreset"},
-};
+using Page = support::PageNames;
 
 class EventsTest : public WindowTest
 {
 protected:
-    QString label(const Page &page, int number) const
-    {
-        return textOf("lbl" + page.word + QString::number(number));
-    }
+    QString label(const Page &page, int number) const { return textOf(page.label(number)); }
 
-    QWidget *tile(const Page &page, int position) const
-    {
-        return find("lbl" + page.word + QString::number(position + 3));
-    }
+    QWidget *tile(const Page &page, int position) const { return find(page.label(position + 3)); }
 
     int correctPosition(const Page &page) const
     {
-        const int position = bench::tilePosition(window, page.word, true);
+        const int position = support::tilePosition(window, page, true);
         EXPECT_NE(position, 0) << "no tile shows the result";
         return std::max(position, 1);
     }
@@ -73,7 +58,7 @@ TEST_F(EventsTest, EachTileIsJudgedOnItsOwnNumber)
         for (int position = 1; position <= 5; ++position) {
             const QStringList before = pageTexts(page);
             const bool right =
-                label(page, position + 3).toInt() == bench::resultOnShow(window, page.word);
+                label(page, position + 3).toInt() == support::resultOnShow(window, page);
             const std::size_t boxesBefore = boxes.seen.size();
 
             click(tile(page, position));
@@ -212,10 +197,9 @@ TEST_F(EventsTest, ClicksOnOtherLabelsChangeNothing)
     for (int index = 0; index < 3; ++index) {
         showPage(index);
         for (int number : {1, 2, 3, 9, 10})
-            click(find("lbl" + pages[index].word + QString::number(number)));
+            click(find(pages[index].label(number)));
         // Between the two top tiles, where the frame shows through.
-        click(find(QStringList{"fraansw", "fraanswsubtr", "fraanswmultiply"}[index]),
-              QPoint(twips(1040), twips(500)));
+        click(find(pages[index].frame), QPoint(twips(1040), twips(500)));
     }
     for (const char *name : {"Label1", "Label2", "fratime"})
         click(find(name));
@@ -313,8 +297,10 @@ TEST(TwoWindows, SameClicksShowTheSameProblems)
     frmcalc second;
     ASSERT_EQ(labelTexts(first), labelTexts(second));
     for (int i = 0; i < 60; ++i) {
-        const QString word = bench::pageWords[i % 3];
-        const QString tile = "lbl" + word + QString::number(i * 7 % 5 + 4);
+        const Page &page = pages[i % 3];
+        const QString tile = page.label(i * 7 % 5 + 4);
+        // Each click is counted, right or wrong: windows that ignore clicks are not alike.
+        const QString scoreBefore = support::pageText(first, page, 9);
         for (frmcalc *window : {&first, &second}) {
             window->findChild<QTabWidget *>("SSTab1")->setCurrentIndex(i % 3);
             QTest::mouseClick(window->findChild<QWidget *>(tile), Qt::LeftButton);
@@ -322,6 +308,8 @@ TEST(TwoWindows, SameClicksShowTheSameProblems)
                 QTest::mouseClick(window->findChild<QWidget *>("opt" + QString::number(i / 20 + 2)),
                                   Qt::LeftButton);
         }
+        ASSERT_NE(support::pageText(first, page, 9), scoreBefore)
+            << "click " << i << " left the score at " << scoreBefore.toStdString();
         ASSERT_EQ(labelTexts(first), labelTexts(second)) << "after click " << i;
     }
 }

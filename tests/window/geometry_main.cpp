@@ -1,6 +1,6 @@
 // Prints the window's geometry table at the scale the environment sets, for the
 // high-DPI test to hold its own against.
-#include "geometrytable.h"
+#include "tests/support/geometrytable.h"
 #include "window/application.h"
 
 #include <QApplication>
@@ -17,6 +17,7 @@ int main(int argc, char **argv)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    QTextStream(stdout) << sumwick::test::formatGeometry(sumwick::test::deviceGeometry(window));
+    QTextStream(stdout) << sumwick::support::formatGeometry(
+        sumwick::support::deviceGeometry(window));
     return 0;
 }

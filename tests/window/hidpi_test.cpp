@@ -1,6 +1,6 @@
 // Runs at QT_SCALE_FACTOR=2 (CTest sets it): the window must be the scale-1 window
 // with every device pixel doubled, drawn afresh rather than blown up.
-#include "geometrytable.h"
+#include "tests/support/geometrytable.h"
 #include "windowtest.h"
 
 #include <QFontMetrics>
@@ -31,7 +31,7 @@ protected:
         program.start(WINDOW_GEOMETRY_PROGRAM);
         EXPECT_TRUE(program.waitForFinished()) << program.errorString().toStdString();
         EXPECT_EQ(program.exitCode(), 0);
-        return test::parseGeometry(QString::fromUtf8(program.readAllStandardOutput()));
+        return support::parseGeometry(QString::fromUtf8(program.readAllStandardOutput()));
     }
 };
 
@@ -51,7 +51,7 @@ QRect ink(const QImage &image)
 TEST_F(HighDpi, EveryNamedControlIsTwiceItsScaleOneSize)
 {
     const QMap<QString, QRect> atOne = scaleOneGeometry();
-    const QMap<QString, QRect> atTwo = test::deviceGeometry(window);
+    const QMap<QString, QRect> atTwo = support::deviceGeometry(window);
     ASSERT_GT(atOne.size(), 100);
     EXPECT_EQ(atTwo.keys(), atOne.keys());
     for (auto entry = atOne.cbegin(); entry != atOne.cend(); ++entry) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/pages.h"
 #include "window/frmcalc.h"
 
 #include <QAccessible>
@@ -310,9 +311,9 @@ inline const Language &language(const QString &code)
 // numbers the drills write are left out.
 inline QStringList fixedTexts(const frmcalc &window)
 {
-    const auto named = [&window](const char *name) {
-        QWidget *control = window.findChild<QWidget *>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
+    const auto named = [&window](const QString &name) {
+        QWidget *control = window.findChild<QWidget *>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
         return control;
     };
     const auto spoken = [](QWidget *control, QAccessible::Text kind) {
@@ -324,11 +325,15 @@ inline QStringList fixedTexts(const frmcalc &window)
         texts << "tab=" + tabs->tabText(index);
     for (const char *name : {"lbl10", "lblsubtr10", "lblmultiply10", "Label1", "Label2"})
         texts << QString(name) + "=" + static_cast<QLabel *>(named(name))->text();
-    for (const char *name : {"cmdreset", "cmdresetsubtr", "cmdmultiplyreset", "cmdtimereset",
-                             "cmdstart", "optrnd"})
-        texts << QString(name) + "=" + static_cast<QAbstractButton *>(named(name))->text();
-    for (const char *name : {"fraansw", "fraanswsubtr", "fraanswmultiply", "fraopt"})
-        texts << QString(name) + "=" + static_cast<QGroupBox *>(named(name))->title();
+    QStringList buttons, frames;
+    for (const auto &page : support::pages) {
+        buttons << page.reset;
+        frames << page.frame;
+    }
+    for (const QString &name : buttons + QStringList{"cmdtimereset", "cmdstart", "optrnd"})
+        texts << name + "=" + static_cast<QAbstractButton *>(named(name))->text();
+    for (const QString &name : frames << "fraopt")
+        texts << name + "=" + static_cast<QGroupBox *>(named(name))->title();
     for (const char *name : {"lbl2", "lblsubtr2", "lblmultiply2", "fratime", "txttime", "opt3", "optrnd"})
         texts << QString(name) + " says " + spoken(named(name), QAccessible::Name);
     for (const char *name : {"lbl4", "lblsubtr6", "lblmultiply8", "cmdtimereset", "cmdstart"})
@@ -344,11 +349,11 @@ inline QStringList fixedTexts(const Language &l)
         texts << "tab=" + tab;
     texts << "lbl10=" + l.score << "lblsubtr10=" + l.score << "lblmultiply10=" + l.score
           << "Label1=" + l.laptime << "Label2=" + l.min;
-    for (const char *reset : {"cmdreset=", "cmdresetsubtr=", "cmdmultiplyreset="})
-        texts << reset + l.reset;
+    for (const auto &page : support::pages)
+        texts << page.reset + "=" + l.reset;
     texts << "cmdtimereset=" + l.cancel << "cmdstart=" + l.start << "optrnd=" + l.random;
-    for (const char *frame : {"fraansw=", "fraanswsubtr=", "fraanswmultiply="})
-        texts << frame + l.answers;
+    for (const auto &page : support::pages)
+        texts << page.frame + "=" + l.answers;
     texts << "fraopt=" + l.options;
     texts << "lbl2 says " + l.operatorWords[0] << "lblsubtr2 says " + l.operatorWords[1]
           << "lblmultiply2 says " + l.operatorWords[2] << "fratime says " + l.timer

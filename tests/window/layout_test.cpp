@@ -1,4 +1,4 @@
-#include "bench/widgets.h"
+#include "tests/support/widgets.h"
 #include "window/twips.h"
 #include "windowtest.h"
 
@@ -17,14 +17,14 @@ using sumwick::test::WindowTest;
 
 namespace {
 
-using sumwick::bench::pageWords;
+using sumwick::support::pages;
 
 QStringList tileNames()
 {
     QStringList names;
-    for (const QString &word : pageWords)
+    for (const auto &page : pages)
         for (int number = 4; number <= 8; ++number)
-            names << "lbl" + word + QString::number(number);
+            names << page.label(number);
     return names;
 }
 
@@ -70,12 +70,12 @@ TEST_F(WindowTest, FirstSight)
     EXPECT_EQ(find<QPushButton>("cmdstart")->palette().color(QPalette::Button), QColor(0xC0C0C0));
     EXPECT_FALSE(window.findChild<QTimer *>("timercalc")->isActive());
 
-    for (const QString &word : pageWords) {
-        EXPECT_EQ(textOf("lbl" + word + "9"), "0/0");
-        EXPECT_NE(textOf("lbl" + word + "1"), "0");
-        EXPECT_NE(textOf("lbl" + word + "3"), "0");
+    for (const auto &page : pages) {
+        EXPECT_EQ(textOf(page.label(9)), "0/0");
+        EXPECT_NE(textOf(page.label(1)), "0");
+        EXPECT_NE(textOf(page.label(3)), "0");
         for (int number = 4; number <= 8; ++number)
-            EXPECT_NE(textOf("lbl" + word + QString::number(number)), "00");
+            EXPECT_NE(textOf(page.label(number)), "00");
     }
     EXPECT_EQ(textOf("lblmultiply1"), "1");
 
@@ -171,10 +171,10 @@ TEST_F(WindowTest, FontsResolveToTheirFacesAndSizes)
         bool bold;
     };
     QStringList operands, scores;
-    for (const QString &word : pageWords) {
-        for (const char *n : {"1", "2", "3"})
-            operands << "lbl" + word + n;
-        scores << "lbl" + word + "9" << "lbl" + word + "10";
+    for (const auto &page : pages) {
+        for (int number : {1, 2, 3})
+            operands << page.label(number);
+        scores << page.label(9) << page.label(10);
     }
     const Expected table[] = {
         {operands, "Liberation Sans", 48, true},
@@ -253,8 +253,8 @@ TEST_F(WindowTest, FrameCaptions)
     // The whole rule is on show, not cut at the frame's edge.
     auto *strip = find<QGroupBox>("fratime");
     EXPECT_LT(strip->fontMetrics().horizontalAdvance(timer), strip->width() - 8);
-    for (const char *frame : {"fraansw", "fraanswsubtr", "fraanswmultiply"})
-        EXPECT_EQ(find<QGroupBox>(frame)->title(), "Answers");
+    for (const auto &page : pages)
+        EXPECT_EQ(find<QGroupBox>(page.frame)->title(), "Answers");
     EXPECT_EQ(find<QGroupBox>("fraopt")->title(), "Options");
 }
 

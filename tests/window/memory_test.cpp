@@ -1,7 +1,7 @@
 // Memory over a long day is a figure of the soak bench; this holds the line on the path
 // where it once grew at every lap: each colour change of Start left a name in Qt's
 // pixmap cache for good.
-#include "bench/figures.h"
+#include "tests/support/figures.h"
 #include "windowtest.h"
 
 #include <QLineEdit>
@@ -43,9 +43,9 @@ TEST_F(MemoryTest, TimeOutCyclesKeepResidentMemoryFlat)
 {
     find<QLineEdit>("txttime")->setText("0");
     timeOut(500); // glyphs, caches and first layouts
-    const long before = bench::residentKiB();
+    const long before = support::residentKiB();
     timeOut(4000); // 10 MiB more while each lap left its names behind
-    const long grownKiB = bench::residentKiB() - before;
+    const long grownKiB = support::residentKiB() - before;
     ASSERT_EQ(boxes.seen.size(), 4500u);
     EXPECT_EQ(boxes.seen.back().text, "Time's up!");
     EXPECT_LE(grownKiB, 1024) << "4,000 time-out cycles grew resident memory by " << grownKiB

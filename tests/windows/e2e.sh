@@ -77,7 +77,8 @@ start_openbox
 LANG=de_DE.UTF-8 launch_sumwick "$launcher"
 name=$(xdotool getwindowname "$window")
 [ "$name" = "Übe mit Sumwick" ] || fail "under a German locale the window is captioned \"$name\""
-import -window "$window" "$out/window-de.png"
+await_drawn || fail "the German window was not drawn"
+cp "$xvfb_dir/drawn.png" "$out/window-de.png"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=
@@ -107,8 +108,8 @@ for scale in 100 125 150 200; do
 $misplaced"
     for language in en de; do
         LANG=$([ $language = de ] && echo de_DE.UTF-8 || echo en_US.UTF-8) launch_sumwick "$launcher"
-        sleep 1
-        import -window "$window" "$out/window-$scale-$language.png"
+        await_drawn || fail "the window was not drawn at $scale % in $language"
+        cp "$xvfb_dir/drawn.png" "$out/window-$scale-$language.png"
         kill "$app_pid"
         wait "$app_pid" 2>/dev/null || true
         app_pid=

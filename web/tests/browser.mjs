@@ -71,7 +71,8 @@ export async function firstDraw(page, timeout = 15000) {
   return page.evaluate(() => window.sumwickFirstDraw);
 }
 
-// The desktop build's table of control places, window coordinates in logical pixels.
+// The desktop build's table of control places, window coordinates in logical pixels:
+// the first page's controls by name ("lbl4"), the tabs by index ("tab/0").
 export function desktopGeometry(program) {
   const table = execFileSync(program, {
     env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
@@ -79,7 +80,7 @@ export function desktopGeometry(program) {
   });
   const places = new Map();
   for (const line of table.split("\n")) {
-    const match = /^0\/(\S+) (-?\d+) (-?\d+) (\d+) (\d+)$/.exec(line);
+    const match = /^(?:0\/)?(\S+) (-?\d+) (-?\d+) (\d+) (\d+)$/.exec(line);
     if (match) {
       const [x, y, width, height] = match.slice(2).map(Number);
       places.set(match[1], { x, y, width, height });

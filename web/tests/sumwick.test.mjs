@@ -30,7 +30,7 @@ mkdirSync(shots, { recursive: true });
 
 const tabs = ["Add", "Subtract", "Multiply"];
 // Where screenshot.sh clicks each tab on the desktop, in the window.
-const tabCentres = [48, 129, 210].map((x) => ({ x, y: 20 }));
+const tabCentres = tabs.map((_, index) => centre(places.get(`tab/${index}`)));
 const tiles = ["lbl4", "lbl5", "lbl6", "lbl7", "lbl8"];
 // At scale 2 Qt hints no glyphs, in the browser as on the desktop, and the pages are
 // the same pixels. At scale 1 the desktop hints them as fontconfig says, slightly, and
@@ -104,6 +104,13 @@ async function drive(page, drawn, scale) {
     // The message box open over the window, if any: its title and text.
     async box(name) {
       return readBox(await sumwick.shot(name));
+    },
+    // Waits until a message box is open over the window, `seconds` at most.
+    async awaitBox(name, seconds) {
+      for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline; await sleep(100)) {
+        if (await sumwick.box(name)) return;
+      }
+      assert.fail(`no box within ${seconds} s, see ${name}.png`);
     },
   };
   return sumwick;
@@ -201,8 +208,8 @@ describe("in English", () => {
     await sumwick.press("Backspace");
     await sumwick.press("0");
     await sumwick.click(centre(places.get("cmdstart")));
-    // One tick of 935 ms, and time for the box to draw.
-    await sleep(1500);
+    // One tick of 935 ms, on a machine that may be busy.
+    await sumwick.awaitBox("timesup", 10);
     await expectBox(sumwick, "timesup", "Time's up!");
     await sumwick.page.close();
   });

@@ -1,4 +1,4 @@
-#include "bench/figures.h"
+#include "tests/support/figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include <unistd.h>
 #endif
 
-namespace sumwick::bench {
+namespace sumwick::support {
 
 double quantile(std::vector<double> samples, double q)
 {
@@ -68,4 +68,4 @@ std::string option(int argc, char **argv, const std::string &name, const std::st
     return fallback;
 }
 
-} // namespace sumwick::bench
+} // namespace sumwick::support

@@ -1,10 +1,10 @@
-#include "geometrytable.h"
+#include "tests/support/geometrytable.h"
 
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextStream>
 
-namespace sumwick::test {
+namespace sumwick::support {
 
 QMap<QString, QRect> deviceGeometry(frmcalc &window)
 {
@@ -56,4 +56,4 @@ QMap<QString, QRect> parseGeometry(const QString &text)
     return table;
 }
 
-} // namespace sumwick::test
+} // namespace sumwick::support

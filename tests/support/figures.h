@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace sumwick::bench {
+namespace sumwick::support {
 
 // The sample at fraction `q` of the sorted samples by nearest rank: 0.5 is the median.
 double quantile(std::vector<double> samples, double q);
@@ -24,4 +24,4 @@ long residentKiB();
 // The word after `name` on the command line, or `fallback`.
 std::string option(int argc, char **argv, const std::string &name, const std::string &fallback);
 
-} // namespace sumwick::bench
+} // namespace sumwick::support

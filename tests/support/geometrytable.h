@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QString>
 
-namespace sumwick::test {
+namespace sumwick::support {
 
 // Where each named control stands, in device pixels from the window's corner, on
 // every page in turn, keyed "page/name"; and each tab, keyed "tab/index". The window's
@@ -18,4 +18,4 @@ QMap<QString, QRect> deviceGeometry(frmcalc &window);
 QString formatGeometry(const QMap<QString, QRect> &table);
 QMap<QString, QRect> parseGeometry(const QString &text);
 
-} // namespace sumwick::test
+} // namespace sumwick::support
