@@ -74,14 +74,15 @@ windows()
 }
 
 stage setup scripts/setup.sh
-stage "plain build" build build
+# scripts/run.sh may have set this folder up without the tests.
+stage "plain build" build build -DBUILD_TESTING=ON
 stage "plain tests" ctest --test-dir build --output-on-failure -j"$jobs"
 stage valgrind memcheck
 stage "sanitizer build" sanitized build build-asan -DSUMWICK_SANITIZE=ON
 # The package tests would install and check the sanitizer build; the plain run has them.
 stage "sanitizer tests" sanitized ctest --test-dir build-asan --output-on-failure -j"$jobs" \
     -E "^deb_package_"
-stage "fuzzer build" build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DSUMWICK_SANITIZE=ON \
+stage "fuzzer build" build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DSUMWICK_SANITIZE=ON \
     -DSUMWICK_FUZZ=ON -DBUILD_TESTING=OFF
 stage "minutes fuzzing" fuzz_minutes
 stage windows windows
