@@ -78,8 +78,9 @@ done
 crlf() { sed 's/$/\r/' "$1" >"$2"; }
 crlf LICENSE "$stage/LICENSE.txt"
 qt_source=$(scripts/qt-source.sh)
-qt_package=$(dpkg-query -W -f='${source:Package} ${source:Version}' libqt6core6)
-qt_version=$(dpkg-query -W -f='${source:Upstream-Version}' libqt6core6)
+qt_core=$(qt_core_package)
+qt_package=$(dpkg-query -W -f='${source:Package} ${source:Version}' "$qt_core")
+qt_version=$(dpkg-query -W -f='${source:Upstream-Version}' "$qt_core")
 cat >"$build/QT.txt" <<TEXT
 Sumwick for Windows runs on Qt ${qt_version%%+*}, which is free software under the
 GNU Lesser General Public License, version 3: LGPL-3.0-only.txt here, with
