@@ -27,9 +27,15 @@ all)
     ;;
 esac
 
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-# apt-cache names a candidate only for a package in this release's archive.
-in_archive() { apt-cache policy "$1" 2>/dev/null | grep -q '^ *Candidate: [^(]'; }
+installed() { [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]; }
+# apt-cache names a candidate only for a package in this release's archive. Read whole:
+# a grep that stops at the first match would fail the pipe.
+in_archive()
+{
+    local policy
+    policy=$(apt-cache policy "$1" 2>/dev/null)
+    [[ $policy =~ Candidate:\ [^\(] ]]
+}
 
 # Entries none of whose names is installed.
 missing=()
