@@ -6,11 +6,11 @@
 # away afterwards, so that a package installed by one run is gone for the next, and
 # two runs at once do not meet. Needs root.
 #   scripts/debian13.sh                   makes the root if needed and prints its folder
-#   scripts/debian13.sh COMMAND [ARG...]  runs the command inside, in this checkout
+#   scripts/debian13.sh COMMAND [ARG...]  runs the command inside, in the current folder,
+#                                         with the checkout around it
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-checkout=$(dirname "$here")
 source "$here/qt-build.sh"
 
 die()
@@ -63,8 +63,8 @@ make_root()
 # inside. Every process the command left behind ends with the namespace.
 enter()
 {
-    local root=$1 layer=$2 checkout=$3 git_dir=$4 merged
-    shift 4
+    local root=$1 layer=$2 checkout=$3 git_dir=$4 folder=$5 merged
+    shift 5
     merged=$layer/merged
     mkdir -p "$layer/upper" "$layer/work" "$merged"
     mount -t overlay overlay \
@@ -88,7 +88,7 @@ enter()
         [ -z "${!name+set}" ] || environment+=("$name=${!name}")
     done
     chroot "$merged" /usr/bin/env -i "${environment[@]}" \
-        bash -c 'cd "$1" && shift && "$@"' bash "$checkout" "$@"
+        bash -c 'cd "$1" && shift && "$@"' bash "$folder" "$@"
 }
 
 if [ ! -f "$home/.complete" ]; then
@@ -104,8 +104,9 @@ if [ $# -eq 0 ]; then
     exit 0
 fi
 
-git_dir=$(git -C "$checkout" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
+checkout=$(git rev-parse --show-toplevel 2>/dev/null || pwd)
+git_dir=$(git rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
 layer=$(mktemp -d "$home/run.XXXXXX")
 trap 'rm -rf "$layer"' EXIT
 unshare --mount --pid --fork --kill-child --propagation private \
-    bash -c "$(declare -f enter); enter \"\$@\"" bash "$root" "$layer" "$checkout" "$git_dir" "$@"
+    bash -c "$(declare -f enter); enter \"\$@\"" bash "$root" "$layer" "$checkout" "$git_dir" "$PWD" "$@"
