@@ -23,17 +23,17 @@ die()
 lists=$(cat "$here/packages.sh" "$here/setup.sh" | sha256sum)
 home="$cache/debian13-${lists:0:12}"
 root="$home/root"
-# Some 2.5 GB unpacked, with room for apt's downloads while it is made.
-needed_gb=6
+# About 2 GB unpacked, and room for apt's downloads while it is made.
+needed_mb=4000
 
 make_root()
 {
     command -v mmdebstrap >/dev/null || die "mmdebstrap is not installed: run scripts/setup.sh"
-    local free_gb log="$home/mmdebstrap.log" started=$SECONDS
+    local free_mb log="$home/mmdebstrap.log" started=$SECONDS
     mkdir -p "$cache"
-    free_gb=$(df --output=avail -BG "$cache" | tail -n 1 | tr -dc 0-9)
-    [ "$free_gb" -ge "$needed_gb" ] ||
-        die "only ${free_gb} GB free in $cache; the Debian 13 root needs ${needed_gb} GB"
+    free_mb=$(df --output=avail -BM "$cache" | tail -n 1 | tr -dc 0-9)
+    [ "$free_mb" -ge "$needed_mb" ] ||
+        die "only $free_mb MB free in $cache; making the Debian 13 root needs $needed_mb MB"
     # Roots made from older package lists.
     find "$cache" -maxdepth 1 -name 'debian13-*' -exec rm -rf {} +
     rm -rf "$home"
