@@ -1,10 +1,14 @@
 #include "window/frmcalc.h"
+#include "window/answertile.h"
+#include "window/contrast.h"
 #include "window/controls.h"
 #include "window/deferredicon.h"
 #include "window/drillpage.h"
 #include "window/png.h"
 #include "window/problemannouncer.h"
+#include "window/readablepalette.h"
 #include "window/spoken.h"
+#include "window/style.h"
 #include "window/tabcontrol.h"
 #include "window/timestableoptions.h"
 #include "window/twips.h"
@@ -89,6 +93,7 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
     connect(m_tableOptions, &TimesTableOptions::clicked, this, [this] { m_drills.newmultiply(); });
     buildTimerStrip();
     setFocusOrder();
+    followDesktopColours();
 
     // A click on the tab already on top counts as picking it too.
     connect(m_tabs, &QTabWidget::tabBarClicked, this, &frmcalc::resizeForPickedTab);
@@ -142,7 +147,28 @@ void frmcalc::buildTimerStrip()
     m_focusOrder.emplace_back(15, m_minutes);
     m_focusOrder.emplace_back(17, m_cancel);
     m_focusOrder.emplace_back(18, m_start);
-    setStartColour(StartColour::silver);
+}
+
+bool frmcalc::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // A desktop may switch between light and dark while the window is open.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        followDesktopColours();
+    return handled;
+}
+
+// The desktop's colours, where they keep every text readable: under a light desktop
+// the window is as the layout gives it; under a dark or high-contrast one the few
+// texts on the layout's own light colours, the tiles and Start, turn black.
+void frmcalc::followDesktopColours()
+{
+    const QPalette desktop = QApplication::palette(this);
+    const QPalette readable = readablePalette(desktop, style()->standardPalette());
+    setPalette(readable == desktop ? QPalette() : readable);
+    for (AnswerTile *tile : findChildren<AnswerTile *>())
+        tile->followTextColour(palette());
+    setStartColour(m_startColour);
 }
 
 void frmcalc::setFocusOrder()
@@ -172,6 +198,8 @@ void frmcalc::resizeForPickedTab()
 void frmcalc::showMessage(const QString &text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, applicationTitle, text, QMessageBox::Ok, this);
+    // A box is a window of its own, which takes the desktop's colours, not the window's.
+    box.setPalette(palette());
     box.setWindowModality(Qt::ApplicationModal);
     // Qt sizes the box to its text and button; a window manager's title bar, with its
     // icon and buttons, needs more room than that to show the title whole. The box lays
@@ -239,6 +267,7 @@ QString frmcalc::minutesText() const
 
 void frmcalc::setStartColour(StartColour colour)
 {
+    m_startColour = colour;
     QColor background;
     switch (colour) {
     case StartColour::silver:
@@ -248,11 +277,18 @@ void frmcalc::setStartColour(StartColour colour)
         background = QColor(0x00, 0xFF, 0x00);
         break;
     case StartColour::buttonFace:
-        background = QApplication::palette(m_start).color(QPalette::Button);
+        background = palette().color(QPalette::Button);
         break;
     }
     QPalette buttonPalette = m_start->palette();
     buttonPalette.setColor(QPalette::Button, background);
+    // The desktop's button text where it stands out from the colour; black on silver
+    // and green under a dark theme.
+    const QList<QColor> shades = SumwickStyle::buttonShades(background);
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        buttonPalette.setColor(group, QPalette::ButtonText,
+                               readableOn(palette().color(group, QPalette::ButtonText), shades,
+                                          normalTextContrast));
     m_start->setPalette(buttonPalette);
 }
 

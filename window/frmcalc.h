@@ -26,7 +26,11 @@ class frmcalc : public QWidget, private DrillView, private LapTimerView
 public:
     explicit frmcalc(QWidget *parent = nullptr);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    void followDesktopColours();
     void buildTimerStrip();
     void setFocusOrder();
     void load();
@@ -57,6 +61,7 @@ private:
     QLineEdit *m_minutes = nullptr;
     QPushButton *m_start = nullptr;
     QPushButton *m_cancel = nullptr;
+    StartColour m_startColour = StartColour::silver;
     FocusStops m_focusOrder;
 
     Drills m_drills{*this};

@@ -17,8 +17,10 @@ std::size_t pageOf(Drill drill)
 
 } // namespace
 
-ProblemAnnouncer::ProblemAnnouncer(QTabWidget *tabs) : QObject(tabs), m_tabs(tabs), m_refocus(tabs)
+ProblemAnnouncer::ProblemAnnouncer(QTabWidget *tabs) : QObject(tabs), m_tabs(tabs)
 {
+    if (Orca43Refocus::servesThisPlatform())
+        m_refocus = std::make_unique<Orca43Refocus>(tabs);
 }
 
 ProblemAnnouncer::Page &ProblemAnnouncer::page(Drill drill)
@@ -70,8 +72,8 @@ void ProblemAnnouncer::announce()
         newProblemOnShow |= std::exchange(changedPage.newProblem, false) &&
                             m_tabs->currentIndex() == static_cast<int>(pageOf(drill));
     }
-    if (newProblemOnShow)
-        m_refocus.sendFocusEvent();
+    if (newProblemOnShow && m_refocus)
+        m_refocus->sendFocusEvent();
 }
 
 void ProblemAnnouncer::writeAccessibleTexts(Drill drill, Page &page)
