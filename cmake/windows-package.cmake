@@ -50,7 +50,12 @@ function(sumwick_install_crlf source destination)
 endfunction()
 
 sumwick_install_crlf(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
-execute_process(COMMAND dpkg-query -W [[-f=${source:Package} ${source:Version}]] libqt6core6
+# The package that holds Qt's core library: libqt6core6 on Debian 12, libqt6core6t64
+# on Debian 13.
+execute_process(COMMAND dpkg-query -S */libQt6Core.so.6
+    OUTPUT_VARIABLE qt_core_owner COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE ":.*" "" qt_core_package "${qt_core_owner}")
+execute_process(COMMAND dpkg-query -W [[-f=${source:Package} ${source:Version}]] ${qt_core_package}
     OUTPUT_VARIABLE qt_package COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE " " ";" qt_package "${qt_package}")
 list(GET qt_package 0 qt_source_package)

@@ -3,6 +3,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "," ";" SIZES "${SIZES}")
+string(REPLACE "," ";" APPSTREAM_OPTIONS "${APPSTREAM_OPTIONS}")
 file(REMOVE_RECURSE "${PREFIX}")
 unset(ENV{DESTDIR}) # it would divert the install away from PREFIX
 
@@ -43,7 +44,7 @@ if(NOT EXISTS "${PREFIX}/${BINDIR}/${program}" OR IS_DIRECTORY "${PREFIX}/${BIND
 endif()
 
 # validate-tree also checks that the metainfo's launchable finds the desktop entry.
-execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net --strict "${PREFIX}"
+execute_process(COMMAND "${APPSTREAMCLI}" validate-tree ${APPSTREAM_OPTIONS} "${PREFIX}"
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "appstreamcli validate-tree failed:\n${output}")

@@ -3,6 +3,16 @@
 
 cache=${SUMWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sumwick}
 
+# Prints the package that holds Qt's core library, whose source is qt6-base: it is
+# libqt6core6 on Debian 12 and libqt6core6t64 on Debian 13. Prints nothing and fails
+# where Qt is not installed.
+qt_core_package()
+{
+    local owner
+    owner=$(dpkg-query -S '*/libQt6Core.so.6' 2>/dev/null) || return 1
+    echo "${owner%%:*}"
+}
+
 # Configures Qt's source in folder $3 in $2/build with the options after the third
 # argument (CMake's after a "--"), builds it on two cores at low priority, so that a
 # machine's other work goes on, and installs it, logging to $2/build.log; on failure

@@ -6,12 +6,12 @@
 set -euo pipefail
 
 source "$(dirname "$0")/qt-build.sh"
-version=$(dpkg-query -W -f='${source:Version}' libqt6core6 2>/dev/null || true)
-if [ -z "$version" ]; then
+qt_core=$(qt_core_package) || {
     echo "qt-source: install qt6-base-dev first (scripts/setup.sh)" >&2
     exit 1
-fi
-upstream=$(dpkg-query -W -f='${source:Upstream-Version}' libqt6core6)
+}
+version=$(dpkg-query -W -f='${source:Version}' "$qt_core")
+upstream=$(dpkg-query -W -f='${source:Upstream-Version}' "$qt_core")
 unpacked="$cache/qt6-base-$version/qt6-base-$upstream"
 if [ -f "$unpacked/.complete" ]; then
     echo "$unpacked"

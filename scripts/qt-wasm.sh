@@ -14,7 +14,7 @@ for tool in emcc ninja; do
     }
 done
 source_dir=$("$here/qt-source.sh")
-version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
+version=$(dpkg-query -W -f='${source:Version}' "$(qt_core_package)")
 work="$cache/qt6-wasm-$version"
 prefix="$work/qt"
 

@@ -17,12 +17,12 @@ command -v ninja >/dev/null || {
     echo "qt-windows: install ninja-build to build Qt" >&2
     exit 1
 }
-version=$(dpkg-query -W -f='${source:Upstream-Version}' libqt6core6 2>/dev/null || true)
-version=${version%%+*}
-[ -n "$version" ] || {
+qt_core=$(qt_core_package) || {
     echo "qt-windows: install qt6-base-dev first (scripts/setup.sh)" >&2
     exit 1
 }
+version=$(dpkg-query -W -f='${source:Upstream-Version}' "$qt_core")
+version=${version%%+*}
 
 root="$cache/qt6-windows-$version"
 prefix="$root/qt"

@@ -1,38 +1,60 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build, run and test Sumwick.
-# Packages already present are skipped; runs as root or through sudo.
+# Installs what a Debian 12 or 13 machine lacks for Sumwick; packages already present
+# are skipped. Runs as root or through sudo.
+#   scripts/setup.sh          everything the test command needs
+#   scripts/setup.sh run      building and opening the program only
+#   scripts/setup.sh linux    that and the Linux suites with the package tests
+# What it cannot install it says in one line, and exits with status 1.
 set -euo pipefail
 
-packages=(
-    g++ cmake make pkg-config
-    dpkg-dev file
-    googletest libgtest-dev libbenchmark-dev
-    qt6-base-dev fonts-liberation fonts-noto-cjk
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    xvfb xdotool imagemagick
-    at-spi2-core python3-pyatspi dbus
-    orca speech-dispatcher speech-dispatcher-espeak-ng
-    desktop-file-utils appstream
-    valgrind clang-14 libclang-rt-14-dev
-    time xauth
-    lintian diffoscope-minimal
-    openbox x11-utils
-    weston qt6-wayland procps
-    g++-mingw-w64-x86-64-posix ninja-build wine64 nsis zip unzip locales
-    emscripten brotli nodejs chromium tesseract-ocr
-)
-# Node from elsewhere brings its own npm, which Debian's package would clash with.
-command -v npm >/dev/null || packages+=(npm)
+source "$(dirname "$0")/packages.sh"
 
+purpose=${1:-all}
+case "$purpose" in
+run) wanted=("${build_packages[@]}" "${font_packages[@]}") ;;
+linux) wanted=("${build_packages[@]}" "${font_packages[@]}" "${suite_packages[@]}"
+    "${package_test_packages[@]}") ;;
+all)
+    wanted=("${build_packages[@]}" "${font_packages[@]}" "${suite_packages[@]}"
+        "${package_test_packages[@]}" "${checker_packages[@]}" "${root_packages[@]}"
+        "${windows_packages[@]}" "${web_packages[@]}")
+    # Node from elsewhere brings its own npm, which Debian's package would clash with.
+    command -v npm >/dev/null || wanted+=(npm)
+    ;;
+*)
+    echo "usage: scripts/setup.sh [run | linux | all]" >&2
+    exit 2
+    ;;
+esac
+
+installed() { [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]; }
+# apt-cache names a candidate only for a package in this release's archive. Read whole:
+# a grep that stops at the first match would fail the pipe.
+in_archive()
+{
+    local policy
+    policy=$(apt-cache policy "$1" 2>/dev/null)
+    [[ $policy =~ Candidate:\ [^\(] ]]
+}
+
+# Entries none of whose names is installed.
 missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
+for entry in "${wanted[@]}"; do
+    IFS='|' read -ra names <<<"$entry"
+    found=false
+    for name in "${names[@]}"; do
+        if installed "$name"; then
+            found=true
+            break
+        fi
+    done
+    $found || missing+=("$entry")
 done
 # Wine gives a Windows program the language of a glibc locale that exists.
-german=de_DE.UTF-8
-locale -a 2>/dev/null | grep -qx de_DE.utf8 && german=
+german=
+if [ "$purpose" = all ] && ! locale -a 2>/dev/null | grep -qx de_DE.utf8; then
+    german=de_DE.UTF-8
+fi
 [ ${#missing[@]} -eq 0 ] && [ -z "$german" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
@@ -40,17 +62,45 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null; then
     as_root=(sudo)
 else
-    echo "setup: need root or sudo to install: ${missing[*]} $german" >&2
+    echo "setup: cannot install ${missing[*]} $german: that needs root or sudo" >&2
     exit 1
 fi
 
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "setup: installing ${missing[*]}"
+    log=$(mktemp)
+    trap 'rm -f "$log"' EXIT
+    if ! "${as_root[@]}" apt-get update -qq >"$log" 2>&1; then
+        echo "setup: cannot install ${missing[*]}: apt-get update failed ($(grep -m1 '^[EW]:' "$log" || tail -n1 "$log"))" >&2
+        exit 1
+    fi
+    packages=()
+    unknown=()
+    for entry in "${missing[@]}"; do
+        IFS='|' read -ra names <<<"$entry"
+        chosen=
+        for name in "${names[@]}"; do
+            if in_archive "$name"; then
+                chosen=$name
+                break
+            fi
+        done
+        if [ -n "$chosen" ]; then
+            packages+=("$chosen")
+        else
+            unknown+=("$entry")
+        fi
+    done
+    if [ ${#unknown[@]} -gt 0 ]; then
+        echo "setup: cannot install ${unknown[*]}: not in this release's archive" >&2
+        exit 1
+    fi
+    echo "setup: installing ${packages[*]}"
     # Someone else on the machine may be installing packages too: wait for them.
-    "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-        --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
+        install -y -qq --no-install-recommends "${packages[@]}" >"$log" 2>&1; then
+        echo "setup: cannot install ${packages[*]}: $(grep -m1 '^E:' "$log" || tail -n1 "$log")" >&2
+        exit 1
+    fi
 fi
 if [ -n "$german" ]; then
     echo "setup: generating the $german locale"

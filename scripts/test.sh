@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: the suite in the plain
 # build, its test programs again under valgrind, the suite in a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, a short libFuzzer run, the
-# Windows build under Wine, and the version for the browser.
+# AddressSanitizer and UndefinedBehaviorSanitizer, a short libFuzzer run, the plain
+# build and its suite on Debian 13, the Windows build under Wine, and the version for
+# the browser. With --linux DIR, only the plain build in DIR and its suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -69,17 +70,33 @@ windows()
         build/tests/window_geometry build-windows/e2e
 }
 
+# The program, the Linux suites and the package built in folder $1 and tested there.
+linux_suites()
+{
+    # scripts/run.sh may have set the folder up without the tests.
+    stage "plain build" build "$1" -DBUILD_TESTING=ON
+    stage "plain tests" ctest --test-dir "$1" --output-on-failure -j"$jobs"
+}
+
+# The Debian 13 stage runs this part inside its root.
+if [ "${1:-}" = --linux ]; then
+    stage setup scripts/setup.sh linux
+    linux_suites "$2"
+    exit 0
+fi
+
 stage setup scripts/setup.sh
-stage "plain build" build build
-stage "plain tests" ctest --test-dir build --output-on-failure -j"$jobs"
+linux_suites build
 stage valgrind memcheck
 stage "sanitizer build" sanitized build build-asan -DSUMWICK_SANITIZE=ON
 # The package tests would install and check the sanitizer build; the plain run has them.
 stage "sanitizer tests" sanitized ctest --test-dir build-asan --output-on-failure -j"$jobs" \
     -E "^deb_package_"
-stage "fuzzer build" build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DSUMWICK_SANITIZE=ON \
+stage "fuzzer build" build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DSUMWICK_SANITIZE=ON \
     -DSUMWICK_FUZZ=ON -DBUILD_TESTING=OFF
 stage "minutes fuzzing" fuzz_minutes
+# The root is made once per machine and again when the package lists change.
+stage "Debian 13" scripts/debian13.sh scripts/test.sh --linux build-debian13
 stage windows windows
 # The browser build (Qt for WebAssembly, once per machine), its suites under Node and the
 # page in headless Chromium against the plain build's window.

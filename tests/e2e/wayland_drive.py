@@ -58,12 +58,14 @@ def alive():
 
 def find(node, role, name=None):
     """The first descendant, depth first, with the role and, if given, the name or a
-    name that starts with it as a sentence, as a tab's caption comes before its problem."""
+    name that starts with it as a sentence, as a tab's caption comes before its problem.
+    Roles are compared as constants: their names differ between AT-SPI versions (2.56
+    calls a push button "button")."""
     for child in node:
         if child is None:
             continue
         named = name is None or child.name == name or child.name.startswith(name + ". ")
-        if child.getRoleName() == role and named:
+        if child.getRole() == role and named:
             return child
         found = find(child, role, name)
         if found is not None:
@@ -114,10 +116,10 @@ def differing_pixels(first, second):
 
 
 def pages_painted(application, desktop_grey):
-    tabs = wait_for("page tab list", lambda: find(application, "page tab list"))
+    tabs = wait_for("page tab list", lambda: find(application, pyatspi.ROLE_PAGE_TAB_LIST))
     shots = []
     for caption in ("Add", "Subtract", "Multiply"):
-        press(wait_for(f'tab "{caption}"', lambda: find(tabs, "page tab", caption)))
+        press(wait_for(f'tab "{caption}"', lambda: find(tabs, pyatspi.ROLE_PAGE_TAB, caption)))
 
         def painted():
             shot = screenshot(f"page-{caption}")
@@ -132,7 +134,7 @@ def pages_painted(application, desktop_grey):
 
 def page_on_top(application):
     """The labels and tiles of the drill page that is showing."""
-    for page in find(application, "layered pane"):
+    for page in find(application, pyatspi.ROLE_LAYERED_PANE):
         if page.getState().contains(pyatspi.STATE_SHOWING):
             return page
     raise Failure("no drill page is showing")
@@ -140,11 +142,11 @@ def page_on_top(application):
 
 def wrong_opens_modal_box(application):
     page = page_on_top(application)
-    labels = [child for child in page if child.getRoleName() == "label"]
+    labels = [child for child in page if child.getRole() == pyatspi.ROLE_LABEL]
     score, left, operator, right = labels[1], labels[2], labels[3], labels[4]
     result = {"plus": int.__add__, "minus": int.__sub__, "times": int.__mul__}[operator.name](
         int(left.name), int(right.name))
-    tiles = list(find(page, "panel", "Answers"))
+    tiles = list(find(page, pyatspi.ROLE_PANEL, "Answers"))
     wrong = next(tile for tile in tiles if int(tile.name) != result)
     right_tile = next(tile for tile in tiles if int(tile.name) == result)
     score_before = score.name
@@ -152,7 +154,7 @@ def wrong_opens_modal_box(application):
 
     press(wrong)
     box = wait_for('"Wrong!" box', lambda: find_box(application))
-    if find(box, "label", "Wrong!") is None:
+    if find(box, pyatspi.ROLE_LABEL, "Wrong!") is None:
         raise Failure(f'the box says {[child.name for child in box]}, not "Wrong!"')
     # The new score changes some hundred pixels, the box itself tens of thousands.
     wait_for('"Wrong!" box on screen',
@@ -164,7 +166,7 @@ def wrong_opens_modal_box(application):
     # A box that is modal takes the window's answers away while it is open. The program
     # queues each press in the order they come, so once OK has closed the box the press
     # on the tile before it has landed.
-    ok = find(box, "push button", "OK")
+    ok = find(box, pyatspi.ROLE_PUSH_BUTTON, "OK")
     if ok is None:
         raise Failure('"Wrong!" has no OK button')
     press(right_tile)
@@ -182,14 +184,14 @@ def windows(application):
         try:
             window = application.getChildAtIndex(index)
             if window is not None:
-                yield window, window.getRoleName(), window.name
+                yield window, window.getRole(), window.name
         except GLib.GError:
             continue
 
 
 def find_box(application):
     return next((window for window, role, name in windows(application)
-                 if role == "alert" and name == "Sumwick"), None)
+                 if role == pyatspi.ROLE_ALERT and name == "Sumwick"), None)
 
 
 def main():

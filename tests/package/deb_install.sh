@@ -59,8 +59,16 @@ build_deb "$cpack_config" "$work"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 # One package name a line, versions dropped.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation \
-    libstdc++6 libc6; do
+# The libraries' packages as this release names them: Debian 13 calls Qt's core
+# library's libqt6core6t64.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for library in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libstdc++.so.6 libc.so.6; do
+    owner=$(dpkg-query -S "*/$multiarch/$library" 2>/dev/null) ||
+        fail "no installed package holds $library"
+    needed=${owner%%:*}
+    grep -qxF "$needed" <<<"$depends" || fail "the package does not depend on $needed ($library)"
+done
+for needed in qt6-qpa-plugins fonts-liberation; do
     grep -qxF "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 
