@@ -201,11 +201,6 @@ void frmcalc::setText(Drill drill, Slot slot, std::string_view text)
     page(drill)->setText(slot, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-std::string frmcalc::text(Drill drill, Slot slot) const
-{
-    return page(drill)->label(slot)->text().toStdString();
-}
-
 void frmcalc::problemShown(Drill drill, const ProblemNumbers &problem)
 {
     m_announcer->problemShown(drill, problem);

@@ -36,7 +36,6 @@ private:
 
     // DrillView
     void setText(Drill drill, Slot slot, std::string_view text) override;
-    std::string text(Drill drill, Slot slot) const override;
     void problemShown(Drill drill, const ProblemNumbers &problem) override;
     void scoreShown(Drill drill, ScoreNumbers score) override;
     void answeredRight(Drill drill) override;
