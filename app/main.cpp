@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     sumwick::configureApplication();
     const sumwick::Translations translations;
 
-    sumwick::frmcalc window;
+    sumwick::frmcalc window(sumwick::Numerals(translations.locale()));
 #ifdef Q_OS_WASM
     sumwick::web::showInPage(window);
 #else

@@ -3,6 +3,7 @@
 #include "engine/drills.h"
 #include "laptimer/laptimer.h"
 #include "window/focusorder.h"
+#include "window/numerals.h"
 
 #include <QMessageBox>
 #include <QWidget>
@@ -24,7 +25,11 @@ class frmcalc : public QWidget, private DrillView, private LapTimerView
     Q_OBJECT
 
 public:
-    explicit frmcalc(QWidget *parent = nullptr);
+    // The drills' numbers are shown as `numerals` write them.
+    explicit frmcalc(const Numerals &numerals = {}, QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildTimerStrip();
@@ -47,7 +52,9 @@ private:
     void setStartColour(StartColour colour) override;
     void showTimesUp() override;
 
+    Numerals m_numerals;
     TabControl *m_tabs = nullptr;
+    QWidget *m_timerStrip = nullptr;
     ProblemAnnouncer *m_announcer = nullptr;
     DrillPage *m_addPage = nullptr;
     DrillPage *m_subtractPage = nullptr;

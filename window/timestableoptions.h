@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QRadioButton;
 
@@ -14,17 +16,24 @@ namespace sumwick {
 
 // The frame of times-table options on the "Multiply" page: "x1" to "x9", then
 // "Random"; "x1" is picked at start.
+class Numerals;
+
 class TimesTableOptions : public QGroupBox
 {
     Q_OBJECT
 
 public:
-    // `random` is the last option's caption, in the window's language.
-    TimesTableOptions(const QString &caption, const QString &random, FocusStops &focus,
-                      QWidget *parent);
+    // `random` is the last option's caption, in the window's language; the tables'
+    // numbers are written in `numerals`.
+    TimesTableOptions(const QString &caption, const QString &random, const Numerals &numerals,
+                      FocusStops &focus, QWidget *parent);
 
     // The table picked, or nothing when "Random" is picked.
     std::optional<std::int16_t> chosenTable() const;
+
+protected:
+    // The options stand at fixed places, reflected on a right-to-left desktop.
+    void resizeEvent(QResizeEvent *event) override;
 
 signals:
     // The user clicked an option, after the pick has moved to it.
@@ -32,6 +41,7 @@ signals:
 
 private:
     std::array<QRadioButton *, 9> m_tables{};
+    std::vector<std::pair<QRadioButton *, QRect>> m_places;
 };
 
 } // namespace sumwick
