@@ -124,7 +124,7 @@
     <message>
         <source>Test Your %1</source>
         <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
-        <translation>احسب مع %1</translation>
+        <translation>احسب بـ%1</translation>
     </message>
     <message>
         <source>score</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Random</source>
-        <translation>عشوائي</translation>
+        <translation>مختلط</translation>
     </message>
     <message>
         <source>Timer</source>

@@ -116,7 +116,7 @@
     <message>
         <source>Test Your %1</source>
         <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
-        <translation>מתרגלים עם %1</translation>
+        <translation>תרגול עם %1</translation>
     </message>
     <message>
         <source>score</source>

@@ -89,9 +89,10 @@ frmcalc::frmcalc(const Numerals &numerals, QWidget *parent)
         setText(drill, Slot::score, scoreText(0, 0));
         scoreShown(drill, {});
     }
-    m_tableOptions = new TimesTableOptions(tr("Options"), tr("Random"), m_numerals, m_focusOrder,
-                                           m_multiplyPage);
-    m_tabs->place(m_multiplyPage, m_tableOptions, twipsRect(2475, 1035, 1005, 2985));
+    const QRect optionsPlace = twipsRect(2475, 1035, 1005, 2985);
+    m_tableOptions = new TimesTableOptions(tr("Options"), tr("Random"), m_numerals,
+                                           optionsPlace.size(), m_focusOrder, m_multiplyPage);
+    m_tabs->place(m_multiplyPage, m_tableOptions, optionsPlace);
     connect(m_tableOptions, &TimesTableOptions::clicked, this, [this] { m_drills.newmultiply(); });
     buildTimerStrip();
     setFocusOrder();

@@ -9,16 +9,17 @@
 namespace sumwick {
 
 TimesTableOptions::TimesTableOptions(const QString &caption, const QString &random,
-                                     const Numerals &numerals, FocusStops &focus,
-                                     QWidget *parent)
+                                     const Numerals &numerals, const QSize &size,
+                                     FocusStops &focus, QWidget *parent)
     : QGroupBox(caption, parent)
 {
+    resize(size);
     setObjectName(QStringLiteral("fraopt"));
     auto addOption = [&](const QString &name, const QString &text, int row, int width,
                          int focusStop) {
         auto *option = new QRadioButton(text, this);
         option->setObjectName(name);
-        m_places.emplace_back(option, twipsRect(90, 315 + 265 * row, width, 195));
+        placeInParent(option, twipsRect(90, 315 + 265 * row, width, 195));
         focus.emplace_back(focusStop, option);
         connect(option, &QRadioButton::clicked, this, &TimesTableOptions::clicked);
         return option;
@@ -44,13 +45,6 @@ TimesTableOptions::TimesTableOptions(const QString &caption, const QString &rand
     //: How a screen reader names the option that draws from every times table.
     randomTables->setAccessibleName(tr("all tables mixed"));
     m_tables[0]->setChecked(true);
-}
-
-void TimesTableOptions::resizeEvent(QResizeEvent *event)
-{
-    QGroupBox::resizeEvent(event);
-    for (const auto &[option, place] : m_places)
-        placeInParent(option, place);
 }
 
 std::optional<std::int16_t> TimesTableOptions::chosenTable() const

@@ -7,8 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <utility>
-#include <vector>
 
 class QRadioButton;
 
@@ -24,16 +22,13 @@ class TimesTableOptions : public QGroupBox
 
 public:
     // `random` is the last option's caption, in the window's language; the tables'
-    // numbers are written in `numerals`.
+    // numbers are written in `numerals`. The frame is `size` large, and its options stand
+    // at fixed places in it, reflected on a right-to-left desktop.
     TimesTableOptions(const QString &caption, const QString &random, const Numerals &numerals,
-                      FocusStops &focus, QWidget *parent);
+                      const QSize &size, FocusStops &focus, QWidget *parent);
 
     // The table picked, or nothing when "Random" is picked.
     std::optional<std::int16_t> chosenTable() const;
-
-protected:
-    // The options stand at fixed places, reflected on a right-to-left desktop.
-    void resizeEvent(QResizeEvent *event) override;
 
 signals:
     // The user clicked an option, after the pick has moved to it.
@@ -41,7 +36,6 @@ signals:
 
 private:
     std::array<QRadioButton *, 9> m_tables{};
-    std::vector<std::pair<QRadioButton *, QRect>> m_places;
 };
 
 } // namespace sumwick
