@@ -1,5 +1,7 @@
 #pragma once
 
+#include "laptimer/minutes.h"
+
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
@@ -27,11 +29,18 @@ inline QString pageText(const QWidget &window, const QString &word, int number)
     return childOf<QLabel>(window, "lbl" + word + QString::number(number))->text();
 }
 
+// The number of the label of role `number` on the page of `word`, in whichever digits
+// the window writes it.
+inline int pageNumber(const QWidget &window, const QString &word, int number)
+{
+    return westernDigits(pageText(window, word, number)).toInt();
+}
+
 // The result of the problem on show on the page of `word`, from its operands and sign.
 inline int resultOnShow(const QWidget &window, const QString &word)
 {
-    const int left = pageText(window, word, 1).toInt();
-    const int right = pageText(window, word, 3).toInt();
+    const int left = pageNumber(window, word, 1);
+    const int right = pageNumber(window, word, 3);
     const QString sign = pageText(window, word, 2);
     return sign == "+" ? left + right : sign == "-" ? left - right : left * right;
 }
@@ -42,7 +51,7 @@ inline int tilePosition(const QWidget &window, const QString &word, bool holding
 {
     const int result = resultOnShow(window, word);
     for (int position = 1; position <= 5; ++position)
-        if ((pageText(window, word, position + 3).toInt() == result) == holdingResult)
+        if ((pageNumber(window, word, position + 3) == result) == holdingResult)
             return position;
     return 0;
 }
