@@ -7,7 +7,7 @@ packages=(
     g++ cmake make pkg-config
     dpkg-dev file
     googletest libgtest-dev libbenchmark-dev
-    qt6-base-dev fonts-liberation fonts-noto-cjk
+    qt6-base-dev fonts-liberation fonts-noto-cjk fonts-dejavu-core
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     xvfb xdotool imagemagick
     at-spi2-core python3-pyatspi dbus
