@@ -29,7 +29,8 @@ pages=()
 
 # Opens the program in a language and shoots the pages whose tabs are centred at the
 # given places on the tab strip (the three tabs share its width: 48, 129 and 210), in
-# logical pixels: QT_SCALE_FACTOR scales them with the window.
+# logical pixels: QT_SCALE_FACTOR scales them with the window. A language written right
+# to left reflects them in the window's width of 263.
 shoot()
 {
     local in=$1 x page scale=${QT_SCALE_FACTOR:-1}
@@ -37,6 +38,9 @@ shoot()
     LANGUAGE=$in LC_ALL= LC_MESSAGES= launch_sumwick "$program"
     sleep 0.5
     for x in "$@"; do
+        case $in in
+        ar* | fa* | he*) x=$((263 - x)) ;;
+        esac
         xdotool mousemove --window "$window" $((x * scale)) $((20 * scale)) click 1
         sleep 0.3
         page=$(mktemp --suffix=.png)
