@@ -95,13 +95,13 @@ DrillPage::DrillPage(Drill drill, const Captions &captions, const Numerals &nume
     // window reflected for its text, trades its operands' places.
     const bool turned = numerals.sumDirection() != tabs->layoutDirection();
     const QString zero = numerals.shown(0);
-    m_leftOperand = placeLabel(1, zero, turned ? layout.rightOperand : layout.leftOperand,
-                               operandFont);
+    m_leftOperand =
+        placeLabel(1, zero, turned ? layout.rightOperand : layout.leftOperand, operandFont);
     QLabel *operatorSign = placeLabel(2, QString::fromLatin1(layout.operatorText),
                                       layout.operatorSign, operandFont);
     operatorSign->setAccessibleName(spokenOperator(drill));
-    m_rightOperand = placeLabel(3, zero, turned ? layout.leftOperand : layout.rightOperand,
-                                operandFont);
+    m_rightOperand =
+        placeLabel(3, zero, turned ? layout.leftOperand : layout.rightOperand, operandFont);
     for (QLabel *autoSized : {m_score, m_leftOperand, operatorSign, m_rightOperand})
         autoSized->adjustSize();
 

@@ -51,8 +51,7 @@ QString hyphenRule(const QString &word, const QFontMetrics &metrics)
 
 } // namespace
 
-frmcalc::frmcalc(const Numerals &numerals, QWidget *parent)
-    : QWidget(parent), m_numerals(numerals)
+frmcalc::frmcalc(const Numerals &numerals, QWidget *parent) : QWidget(parent), m_numerals(numerals)
 {
     setObjectName(QStringLiteral("frmcalc"));
     //: %1 is the program's name, which stays as it is.

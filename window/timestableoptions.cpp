@@ -9,8 +9,8 @@
 namespace sumwick {
 
 TimesTableOptions::TimesTableOptions(const QString &caption, const QString &random,
-                                     const Numerals &numerals, const QSize &size,
-                                     FocusStops &focus, QWidget *parent)
+                                     const Numerals &numerals, const QSize &size, FocusStops &focus,
+                                     QWidget *parent)
     : QGroupBox(caption, parent)
 {
     resize(size);

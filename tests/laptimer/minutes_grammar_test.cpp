@@ -143,7 +143,8 @@ TEST(MinutesDigits, EveryScriptsDigitsReadAsTheWesternOnes)
                 EXPECT_EQ(minutesFromText(written(QString::number(value), digits), locale), value)
                     << name << ' ' << written(QString::number(value), digits).toStdString();
             // Half rounds to the even neighbour, with the locale's decimal separator.
-            const QString half = written("2", digits) + locale.decimalPoint() + written("5", digits);
+            const QString half =
+                written("2", digits) + locale.decimalPoint() + written("5", digits);
             EXPECT_EQ(minutesFromText(half, locale), 2) << name << ' ' << half.toStdString();
         }
         EXPECT_EQ(minutesFromText(u"١5", locale), 15) << name;

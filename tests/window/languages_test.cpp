@@ -53,8 +53,8 @@ int neededWidth(QWidget *control)
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect caption =
             style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        const int before = frame->isRightToLeft() ? frame->width() - 1 - caption.right()
-                                                  : caption.left();
+        const int before =
+            frame->isRightToLeft() ? frame->width() - 1 - caption.right() : caption.left();
         return caption.width() + 2 * before;
     }
     return control->sizeHint().width();
@@ -258,9 +258,8 @@ TEST_P(LanguageTest, ScoresAreSpokenInThePluralFormsOfTheLanguage)
 TEST_P(LanguageTest, NumbersAreWrittenAndSpokenInTheLanguagesDigits)
 {
     const auto inOwnDigits = [this](const QString &text) {
-        return std::all_of(text.begin(), text.end(), [this](QChar c) {
-            return !c.isDigit() || writing.digits.contains(c);
-        });
+        return std::all_of(text.begin(), text.end(),
+                           [this](QChar c) { return !c.isDigit() || writing.digits.contains(c); });
     };
     QStringList shown{textOf("txttime"), static_cast<QAbstractButton *>(find("opt7"))->text(),
                       find("opt7")->accessibleName()};
@@ -291,10 +290,10 @@ TEST_P(LanguageTest, DigitKeysAnswer)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const auto press = [this](const QString &digit) {
         const QChar key = digit.front();
-        const int code = key.isDigit() && key.unicode() < 0x80 ? Qt::Key_0 + key.digitValue()
-                                                               : key.unicode();
-        QTest::sendKeyEvent(QTest::Click, window.windowHandle(), static_cast<Qt::Key>(code),
-                            digit, Qt::NoModifier);
+        const int code =
+            key.isDigit() && key.unicode() < 0x80 ? Qt::Key_0 + key.digitValue() : key.unicode();
+        QTest::sendKeyEvent(QTest::Click, window.windowHandle(), static_cast<Qt::Key>(code), digit,
+                            Qt::NoModifier);
     };
     QStringList keys{"0"};
     if (writing.digits != "0123456789")
@@ -513,7 +512,8 @@ TEST(DesktopLanguage, MinutesFollowTheNumberFormat)
     // Half a minute rounds to none, so the first tick is the last; a text that is no
     // number would count on without a limit. Typed in the digits the window shows, and
     // in Western ones, whatever digits the number format has.
-    const QStringList typed{decimalPoint + test::writing(language).inDigits("5"), decimalPoint + "5"};
+    const QStringList typed{decimalPoint + test::writing(language).inDigits("5"),
+                            decimalPoint + "5"};
     for (const QString &text : typed) {
         window.findChild<QLineEdit *>("txttime")->setText(text);
         window.findChild<QPushButton *>("cmdstart")->click();

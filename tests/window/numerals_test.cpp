@@ -40,7 +40,8 @@ TEST_P(NumeralsOfRegion, WritesItsSchoolsDigitsAndSumDirection)
 INSTANTIATE_TEST_SUITE_P(
     Regions, NumeralsOfRegion,
     ::testing::Values(
-        RegionCase{"en_US", western, Qt::LeftToRight}, RegionCase{"de_DE", western, Qt::LeftToRight},
+        RegionCase{"en_US", western, Qt::LeftToRight},
+        RegionCase{"de_DE", western, Qt::LeftToRight},
         // A plain "ar" and the Mashriq and Gulf: Arabic-Indic digits, read from the right;
         // the common locale data writes Western digits for the Emirates, its schools do not.
         RegionCase{"ar", arabicIndic, Qt::RightToLeft},
@@ -50,11 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
         RegionCase{"ar_IQ", arabicIndic, Qt::RightToLeft},
         RegionCase{"ar_SY", arabicIndic, Qt::RightToLeft},
         // The Maghreb: Western digits, sums left to right.
-        RegionCase{"ar_MA", western, Qt::LeftToRight}, RegionCase{"ar_DZ", western, Qt::LeftToRight},
-        RegionCase{"ar_TN", western, Qt::LeftToRight}, RegionCase{"ar_LY", western, Qt::LeftToRight},
+        RegionCase{"ar_MA", western, Qt::LeftToRight},
+        RegionCase{"ar_DZ", western, Qt::LeftToRight},
+        RegionCase{"ar_TN", western, Qt::LeftToRight},
+        RegionCase{"ar_LY", western, Qt::LeftToRight},
         RegionCase{"ar_MR", western, Qt::LeftToRight},
         // Persian digits in Iran and Afghanistan, sums left to right.
-        RegionCase{"fa_IR", persian, Qt::LeftToRight}, RegionCase{"fa_AF", persian, Qt::LeftToRight},
+        RegionCase{"fa_IR", persian, Qt::LeftToRight},
+        RegionCase{"fa_AF", persian, Qt::LeftToRight},
         RegionCase{"he_IL", western, Qt::LeftToRight}),
     [](const ::testing::TestParamInfo<RegionCase> &row) { return std::string(row.param.locale); });
 
