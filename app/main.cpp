@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     sumwick::configureApplication();
     const sumwick::Translations translations;
 
-    sumwick::frmcalc window;
+    sumwick::frmcalc window(sumwick::Numerals(translations.locale()));
     sumwick::showWindow(window);
     return QApplication::exec();
 }

@@ -23,9 +23,10 @@ set(CPACK_STRIP_FILES ON)
 # in for the window's Arial and Arial Narrow.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
-# Chinese and Japanese need faces with their characters beside the Latin ones; without
-# them Qt draws boxes in their place, and the program still runs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-cjk)
+# Chinese and Japanese need faces with their characters beside the Latin ones, and so do
+# Arabic, Persian and Hebrew (DejaVu Sans has all three, plain and bold); without them
+# Qt draws boxes in their place, and the program still runs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-dejavu-core")
 
 # The same source gives the same bytes: the time stamps come from SOURCE_DATE_EPOCH
 # (see source-date-epoch.cmake.in), CPack sorts the files and makes root their owner,

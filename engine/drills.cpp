@@ -1,5 +1,4 @@
 #include "engine/drills.h"
-#include "engine/readnumber.h"
 
 #include <limits>
 
@@ -17,14 +16,6 @@ void bump(std::int16_t &counter)
 {
     if (counter < std::numeric_limits<std::int16_t>::max())
         ++counter;
-}
-
-// A text the engine did not write as a number never matches a result.
-double tileNumber(const std::string &text)
-{
-    double value = std::numeric_limits<double>::quiet_NaN();
-    readNumber(text, value);
-    return value;
 }
 
 } // namespace
@@ -126,8 +117,8 @@ void Drills::countCorrect(Drill drill)
 void Drills::answer(Drill drill, int position)
 {
     countAttempt(drill);
-    const double clicked = tileNumber(m_view.text(drill, tileSlot(position)));
-    if (clicked == static_cast<double>(trueResult(drill))) {
+    const auto &tiles = m_tiles[static_cast<std::size_t>(drill)];
+    if (tiles[static_cast<std::size_t>(position - 1)] == trueResult(drill)) {
         countCorrect(drill);
         m_view.answeredRight(drill);
         draw(drill);
@@ -156,7 +147,7 @@ std::int16_t Drills::drawOperand(Drill drill, Slot slot)
 void Drills::layTiles(Drill drill, std::int16_t correct, const std::array<std::int16_t, 4> &wrong)
 {
     const auto positions = m_random.shufflePositions();
-    std::array<std::int16_t, 5> tiles{};
+    std::array<std::int16_t, 5> &tiles = m_tiles[static_cast<std::size_t>(drill)];
     tiles[static_cast<std::size_t>(positions[0] - 1)] = correct;
     for (std::size_t i = 0; i < wrong.size(); ++i)
         tiles[static_cast<std::size_t>(positions[i + 1] - 1)] = wrong[i];

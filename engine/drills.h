@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 namespace sumwick {
@@ -97,6 +98,9 @@ private:
     RandomSource m_random;
     DrillState m_state;
     std::array<std::int16_t, 3> m_choicehist{};
+    // The numbers on each drill's tiles by position, which a click is judged by: the
+    // view may show them in digits of its own.
+    std::array<std::array<std::int16_t, 5>, 3> m_tiles{};
 };
 
 // A whole number in plain decimal: 7, 0, -2, 18.

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace sumwick {
@@ -37,15 +36,14 @@ struct ScoreNumbers
     friend bool operator==(const ScoreNumbers &, const ScoreNumbers &) = default;
 };
 
-// What the drills need of the window: labels to write and read back, the
-// selected times table, and the one message they raise.
+// What the drills need of the window: labels to write, the selected times table, and
+// the one message they raise.
 class DrillView
 {
 public:
     virtual ~DrillView() = default;
 
     virtual void setText(Drill drill, Slot slot, std::string_view text) = 0;
-    virtual std::string text(Drill drill, Slot slot) const = 0;
 
     // The numbers behind the texts just written, for what is spoken: a problem once its
     // tiles are laid (a nested draw shows two in a row), a score once it is shown.

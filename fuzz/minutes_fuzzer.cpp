@@ -9,10 +9,13 @@
 #include <cstdlib>
 
 // The minutes box holds two characters, and whatever they are, the lap timer must get
-// a limit of -9 to 99 minutes or none at all, with a decimal point or a decimal comma.
+// a limit of -9 to 99 minutes or none at all, with a decimal point or a decimal comma,
+// or with the Arabic and Persian number formats and their digits.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)};
+    static const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                                      QLocale(QLocale::Arabic, QLocale::Egypt),
+                                      QLocale(QLocale::Persian, QLocale::Iran)};
 
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));

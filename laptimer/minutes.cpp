@@ -6,6 +6,15 @@
 
 namespace sumwick {
 
+QString westernDigits(QStringView text)
+{
+    QString western = text.toString();
+    for (QChar &c : western)
+        if (c.isDigit())
+            c = QChar(u'0' + c.digitValue());
+    return western;
+}
+
 std::optional<std::int16_t> minutesFromText(QStringView text, const QLocale &locale)
 {
     // "1,5" is not fifteen minutes where the comma groups thousands.
@@ -13,7 +22,7 @@ std::optional<std::int16_t> minutesFromText(QStringView text, const QLocale &loc
     strict.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
 
     bool ok = false;
-    const double value = strict.toDouble(text, &ok);
+    const double value = strict.toDouble(westernDigits(text), &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
 

@@ -5,12 +5,15 @@
 # Building the program and opening its window.
 build_packages=(g++ make cmake pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n)
-# The window's faces, and Noto CJK for Chinese and Japanese. Debian 13 ships Liberation
-# Sans Narrow apart from the other Liberation faces.
-font_packages=(fonts-liberation "fonts-liberation-sans-narrow|fonts-liberation" fonts-noto-cjk)
-# The Linux suites: the real program on X, under openbox and Wayland, heard by Orca.
+# The window's faces, Noto CJK for Chinese, Japanese and Korean, and DejaVu Sans for
+# Arabic, Persian and Hebrew. Debian 13 ships Liberation Sans Narrow apart from the
+# other Liberation faces.
+font_packages=(fonts-liberation "fonts-liberation-sans-narrow|fonts-liberation" fonts-noto-cjk
+    fonts-dejavu-core)
+# The Linux suites: the real program on X, under openbox and Wayland, heard by Orca;
+# qt6ct hands the screenshots a desktop's palette.
 suite_packages=(googletest libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool imagemagick x11-utils openbox weston qt6-wayland procps time
+    xvfb xauth xdotool imagemagick x11-utils openbox weston qt6-wayland procps time qt6ct
     at-spi2-core python3-pyatspi dbus orca speech-dispatcher speech-dispatcher-espeak-ng
     desktop-file-utils appstream)
 # The Debian package's tests; git gives the package its time stamp.

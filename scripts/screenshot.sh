@@ -69,7 +69,8 @@ use_palette()
 }
 
 # Opens the program in a language and shoots the pages of the tabs given by their
-# index, each once it is drawn.
+# index, each once it is drawn. A language written right to left reflects the tabs'
+# places in the window's width.
 shoot()
 {
     local in=$1 tab shown=0 unlike x y
@@ -84,6 +85,12 @@ shoot()
             cp "$xvfb_dir/drawn.png" "$unlike"
         fi
         read -r x y <<<"$(centre "tab/$tab")"
+        case $in in
+        ar* | fa* | he*)
+            eval "$(xdotool getwindowgeometry --shell "$window")"
+            x=$((WIDTH - x))
+            ;;
+        esac
         xdotool mousemove --window "$window" "$x" "$y" click 1
         await_drawn "$unlike" || fail "page $((tab + 1)) was not drawn"
         pages+=("$(mktemp --suffix=.png)")

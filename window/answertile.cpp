@@ -34,17 +34,23 @@ void AnswerTile::followTextColour(const QPalette &window)
     setPalette(tilePalette);
 }
 
-void AnswerTile::setAnswerKey(int digit)
+void AnswerTile::setAnswerKey(int digit, const QString &shown)
 {
     m_answerKey = digit;
     // The shortcut map drops the keypad modifier when nothing else matches, so one key
     // serves both rows. A tile on a page underneath is hidden, and its key with it.
-    auto *key = new QShortcut(QKeySequence(Qt::Key_0 + digit), this);
-    key->setContext(Qt::WindowShortcut);
-    // A held key must not answer again and again, no more than a held mouse button does.
-    key->setAutoRepeat(false);
-    connect(key, &QShortcut::activated, this, &AnswerTile::click);
-    setAccessibleDescription(tr("Press %1 to answer").arg(digit));
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_0 + digit)};
+    // An Arabic or Persian keyboard's top row types its own digits.
+    if (shown != QString::number(digit))
+        keys.append(QKeySequence(shown));
+    for (const QKeySequence &sequence : keys) {
+        auto *key = new QShortcut(sequence, this);
+        key->setContext(Qt::WindowShortcut);
+        // A held key must not answer again and again, no more than a held mouse button does.
+        key->setAutoRepeat(false);
+        connect(key, &QShortcut::activated, this, &AnswerTile::click);
+    }
+    setAccessibleDescription(tr("Press %1 to answer").arg(shown));
 }
 
 void AnswerTile::mousePressEvent(QMouseEvent *event)

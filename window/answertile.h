@@ -13,8 +13,10 @@ class AnswerTile : public QLabel
 public:
     explicit AnswerTile(QWidget *parent = nullptr);
 
-    // Lets the digit key, on the top row or the keypad, answer this tile while it is on show.
-    void setAnswerKey(int digit);
+    // Lets the digit key, on the top row or the keypad, answer this tile while it is on
+    // show; so does the key of that digit as the window writes it, `shown`, where a
+    // keyboard of the language has one.
+    void setAnswerKey(int digit, const QString &shown);
     int answerKey() const { return m_answerKey; }
 
     // Answers as a click on the tile does.

@@ -1,6 +1,8 @@
 #include "window/drillpage.h"
 #include "window/answertile.h"
 #include "window/controls.h"
+#include "window/mirror.h"
+#include "window/numerals.h"
 #include "window/spoken.h"
 #include "window/tabcontrol.h"
 #include "window/twips.h"
@@ -65,7 +67,8 @@ constexpr std::array<QRect, 5> tilePlaces = {
 
 } // namespace
 
-DrillPage::DrillPage(Drill drill, const Captions &captions, TabControl *tabs, FocusStops &focus)
+DrillPage::DrillPage(Drill drill, const Captions &captions, const Numerals &numerals,
+                     TabControl *tabs, FocusStops &focus)
 {
     const PageLayout &layout = layoutOf(drill);
     tabs->addTab(this, captions.tab);
@@ -88,11 +91,17 @@ DrillPage::DrillPage(Drill drill, const Captions &captions, TabControl *tabs, Fo
                              scoreCaption->height());
     m_score = placeLabel(9, QString(), layout.score, scoreFont);
     m_score->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_leftOperand = placeLabel(1, QStringLiteral("0"), layout.leftOperand, operandFont);
+    // A sum that reads the other way from the window, as Hebrew's left to right in a
+    // window reflected for its text, trades its operands' places.
+    const bool turned = numerals.sumDirection() != tabs->layoutDirection();
+    const QString zero = numerals.shown(0);
+    m_leftOperand =
+        placeLabel(1, zero, turned ? layout.rightOperand : layout.leftOperand, operandFont);
     QLabel *operatorSign = placeLabel(2, QString::fromLatin1(layout.operatorText),
                                       layout.operatorSign, operandFont);
     operatorSign->setAccessibleName(spokenOperator(drill));
-    m_rightOperand = placeLabel(3, QStringLiteral("0"), layout.rightOperand, operandFont);
+    m_rightOperand =
+        placeLabel(3, zero, turned ? layout.leftOperand : layout.rightOperand, operandFont);
     for (QLabel *autoSized : {m_score, m_leftOperand, operatorSign, m_rightOperand})
         autoSized->adjustSize();
 
@@ -107,10 +116,10 @@ DrillPage::DrillPage(Drill drill, const Captions &captions, TabControl *tabs, Fo
     for (int position = 1; position <= 5; ++position) {
         auto *tile = new AnswerTile(answers);
         tile->setObjectName(prefix + QString::number(position + 3));
-        tile->setText(QStringLiteral("00"));
+        tile->setText(numerals.shown(0).repeated(2));
         tile->setFont(tileFont);
-        tile->setAnswerKey(position);
-        tile->setGeometry(tilePlaces[static_cast<std::size_t>(position - 1)]);
+        tile->setAnswerKey(position, numerals.shown(position));
+        placeInParent(tile, tilePlaces[static_cast<std::size_t>(position - 1)]);
         m_tiles[static_cast<std::size_t>(position - 1)] = tile;
         connect(tile, &AnswerTile::clicked, this, [this, position] { emit answered(position); });
     }

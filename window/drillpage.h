@@ -11,6 +11,7 @@ class QLabel;
 
 namespace sumwick {
 
+class Numerals;
 class TabControl;
 
 // One drill's page of the tab control: its score with caption, Reset, the problem and
@@ -26,11 +27,13 @@ public:
         QString tab, score, reset, answers;
     };
 
-    // Adds the page to `tabs` and its controls' focus stops to `focus`.
-    DrillPage(Drill drill, const Captions &captions, TabControl *tabs, FocusStops &focus);
+    // Adds the page to `tabs` and its controls' focus stops to `focus`. The sum reads as
+    // `numerals` write it, and its keys take the digits they show too.
+    DrillPage(Drill drill, const Captions &captions, const Numerals &numerals, TabControl *tabs,
+              FocusStops &focus);
 
     // Writes a label the drill shows its problem or score in; operands and the score
-    // size themselves to their text, growing to the right.
+    // size themselves to their text, growing away from the edge the text starts at.
     void setText(Slot slot, const QString &text);
     QLabel *label(Slot slot) const;
 

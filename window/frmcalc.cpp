@@ -4,6 +4,7 @@
 #include "window/controls.h"
 #include "window/deferredicon.h"
 #include "window/drillpage.h"
+#include "window/mirror.h"
 #include "window/png.h"
 #include "window/problemannouncer.h"
 #include "window/readablepalette.h"
@@ -36,6 +37,10 @@ namespace {
 
 const QString applicationTitle = QStringLiteral("Sumwick");
 
+// The tab control's and the timer strip's places in the window.
+constexpr QRect tabsPlace = twipsRect(90, 90, 3660, 4200);
+constexpr QRect timerStripPlace = twipsRect(225, 4320, 3345, 735);
+
 // The word in a rule of hyphens as long as the English "Timer" takes, thirty hyphens
 // before it and twenty-nine after; a longer word takes the place of hyphens.
 QString hyphenRule(const QString &word, const QFontMetrics &metrics)
@@ -50,7 +55,7 @@ QString hyphenRule(const QString &word, const QFontMetrics &metrics)
 
 } // namespace
 
-frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
+frmcalc::frmcalc(const Numerals &numerals, QWidget *parent) : QWidget(parent), m_numerals(numerals)
 {
     setObjectName(QStringLiteral("frmcalc"));
     //: %1 is the program's name, which stays as it is.
@@ -67,13 +72,13 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
 
     m_tabs = new TabControl(twips(520), this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
-    m_tabs->setGeometry(twipsRect(90, 90, 3660, 4200));
+    placeInParent(m_tabs, tabsPlace);
     m_focusOrder.emplace_back(0, m_tabs);
-    m_announcer = new ProblemAnnouncer(m_tabs);
+    m_announcer = new ProblemAnnouncer(m_tabs, m_numerals);
 
     const auto addPage = [this](Drill drill, const QString &caption) {
         auto *page = new DrillPage(drill, {caption, tr("score"), tr("Reset"), tr("Answers")},
-                                   m_tabs, m_focusOrder);
+                                   m_numerals, m_tabs, m_focusOrder);
         connect(page, &DrillPage::answered, this,
                 [this, drill](int position) { m_drills.answer(drill, position); });
         connect(page, &DrillPage::resetClicked, this, [this, drill] { m_drills.reset(drill); });
@@ -87,9 +92,10 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
         setText(drill, Slot::score, scoreText(0, 0));
         scoreShown(drill, {});
     }
-    m_tableOptions =
-        new TimesTableOptions(tr("Options"), tr("Random"), m_focusOrder, m_multiplyPage);
-    m_tabs->place(m_multiplyPage, m_tableOptions, twipsRect(2475, 1035, 1005, 2985));
+    const QRect optionsPlace = twipsRect(2475, 1035, 1005, 2985);
+    m_tableOptions = new TimesTableOptions(tr("Options"), tr("Random"), m_numerals,
+                                           optionsPlace.size(), m_focusOrder, m_multiplyPage);
+    m_tabs->place(m_multiplyPage, m_tableOptions, optionsPlace);
     connect(m_tableOptions, &TimesTableOptions::clicked, this, [this] { m_drills.newmultiply(); });
     buildTimerStrip();
     setFocusOrder();
@@ -117,7 +123,8 @@ void frmcalc::buildTimerStrip()
 {
     const QString word = tr("Timer");
     QGroupBox *strip = makeFrame(this, QStringLiteral("fratime"), QString());
-    strip->setGeometry(twipsRect(225, 4320, 3345, 735));
+    m_timerStrip = strip;
+    placeInParent(strip, timerStripPlace);
     // The rule of hyphens only fits the strip in the narrow face; the controls keep the
     // window's font.
     strip->setFont(arialNarrow(8.25));
@@ -127,11 +134,11 @@ void frmcalc::buildTimerStrip()
 
     auto placed = [this](QWidget *control, const QRect &place) {
         control->setFont(font());
-        control->setGeometry(place);
+        placeInParent(control, place);
     };
     placed(makeLabel(strip, QStringLiteral("Label1"), tr("Laptime")),
            twipsRect(90, 315, 600, 240));
-    m_minutes = new QLineEdit(QStringLiteral("1"), strip);
+    m_minutes = new QLineEdit(m_numerals.shown(1), strip);
     m_minutes->setObjectName(QStringLiteral("txttime"));
     m_minutes->setMaxLength(2);
     m_minutes->setAccessibleName(tr("Lap time in minutes"));
@@ -188,6 +195,14 @@ void frmcalc::load()
     m_drills.newmultiply();
 }
 
+// A right-to-left window reflects its parts in whatever width it has.
+void frmcalc::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeInParent(m_tabs, tabsPlace);
+    placeInParent(m_timerStrip, timerStripPlace);
+}
+
 // Every picked tab gives the window the same outer size, frame included.
 void frmcalc::resizeForPickedTab()
 {
@@ -226,12 +241,8 @@ DrillPage *frmcalc::page(Drill drill) const
 
 void frmcalc::setText(Drill drill, Slot slot, std::string_view text)
 {
-    page(drill)->setText(slot, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-std::string frmcalc::text(Drill drill, Slot slot) const
-{
-    return page(drill)->label(slot)->text().toStdString();
+    page(drill)->setText(slot, m_numerals.shown(QString::fromUtf8(
+                                   text.data(), static_cast<qsizetype>(text.size()))));
 }
 
 void frmcalc::problemShown(Drill drill, const ProblemNumbers &problem)
@@ -241,7 +252,7 @@ void frmcalc::problemShown(Drill drill, const ProblemNumbers &problem)
 
 void frmcalc::scoreShown(Drill drill, ScoreNumbers score)
 {
-    page(drill)->label(Slot::score)->setAccessibleName(spokenScore(score));
+    page(drill)->label(Slot::score)->setAccessibleName(m_numerals.shown(spokenScore(score)));
     m_announcer->scoreShown(drill, score);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/drills.h"
 #include "laptimer/laptimer.h"
 #include "window/focusorder.h"
+#include "window/numerals.h"
 
 #include <QMessageBox>
 #include <QWidget>
@@ -24,7 +25,11 @@ class frmcalc : public QWidget, private DrillView, private LapTimerView
     Q_OBJECT
 
 public:
-    explicit frmcalc(QWidget *parent = nullptr);
+    // The drills' numbers are shown as `numerals` write them.
+    explicit frmcalc(const Numerals &numerals = {}, QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 protected:
     bool event(QEvent *event) override;
@@ -40,7 +45,6 @@ private:
 
     // DrillView
     void setText(Drill drill, Slot slot, std::string_view text) override;
-    std::string text(Drill drill, Slot slot) const override;
     void problemShown(Drill drill, const ProblemNumbers &problem) override;
     void scoreShown(Drill drill, ScoreNumbers score) override;
     void answeredRight(Drill drill) override;
@@ -52,7 +56,9 @@ private:
     void setStartColour(StartColour colour) override;
     void showTimesUp() override;
 
+    Numerals m_numerals;
     TabControl *m_tabs = nullptr;
+    QWidget *m_timerStrip = nullptr;
     ProblemAnnouncer *m_announcer = nullptr;
     DrillPage *m_addPage = nullptr;
     DrillPage *m_subtractPage = nullptr;

@@ -17,7 +17,8 @@ std::size_t pageOf(Drill drill)
 
 } // namespace
 
-ProblemAnnouncer::ProblemAnnouncer(QTabWidget *tabs) : QObject(tabs), m_tabs(tabs)
+ProblemAnnouncer::ProblemAnnouncer(QTabWidget *tabs, const Numerals &numerals)
+    : QObject(tabs), m_numerals(numerals), m_tabs(tabs)
 {
     if (Orca43Refocus::servesThisPlatform())
         m_refocus = std::make_unique<Orca43Refocus>(tabs);
@@ -81,6 +82,7 @@ void ProblemAnnouncer::writeAccessibleTexts(Drill drill, Page &page)
     QString words = spokenProblem(drill, *page.problem);
     if (page.confirmingRightAnswer)
         words = spokenRightAnswer(page.score) + QLatin1Char(' ') + words;
+    words = m_numerals.shown(words);
     if (words == page.words)
         return;
     const int index = static_cast<int>(pageOf(drill));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/drillview.h"
+#include "window/numerals.h"
 #include "window/orca43refocus.h"
 
 #include <QObject>
@@ -19,13 +20,13 @@ namespace sumwick {
 // screen reader speaks them as the focus arrives, and again when a new problem comes;
 // after a right answer, the words start with "Right." and the score it left, until the
 // score changes again. The page of a drill is the tab at the drill's place in the tab
-// control.
+// control. The numbers are said in the digits the window shows them in.
 class ProblemAnnouncer : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ProblemAnnouncer(QTabWidget *tabs);
+    ProblemAnnouncer(QTabWidget *tabs, const Numerals &numerals);
 
     // A drill has shown a new problem; it is put into words once the drill is done
     // drawing, as a nested draw shows one first that never stays on screen.
@@ -50,6 +51,7 @@ private:
     void announce();
     void writeAccessibleTexts(Drill drill, Page &page);
 
+    Numerals m_numerals;
     QTabWidget *m_tabs;
     // Only where the screen reader it works around can hear it.
     std::unique_ptr<Orca43Refocus> m_refocus;

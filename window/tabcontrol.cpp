@@ -1,5 +1,7 @@
 #include "window/tabcontrol.h"
+#include "window/mirror.h"
 
+#include <QEvent>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -53,8 +55,20 @@ void TabControl::turnPage(int step)
 void TabControl::place(QWidget *page, QWidget *control, const QRect &place)
 {
     control->setParent(page);
+    control->resize(place.size());
     m_placements.append({control, place});
-    control->setGeometry(place.translated(-page->mapTo(this, QPoint())));
+    placeOne(m_placements.back());
+    control->installEventFilter(this);
+}
+
+bool TabControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        for (const Placement &placement : std::as_const(m_placements))
+            if (placement.control == watched)
+                placeOne(placement);
+    }
+    return QTabWidget::eventFilter(watched, event);
 }
 
 void TabControl::resizeEvent(QResizeEvent *event)
@@ -72,12 +86,17 @@ void TabControl::showEvent(QShowEvent *event)
 // The pages move whenever the tab widget lays itself out; their controls must not.
 void TabControl::placeAll()
 {
-    for (const Placement &placement : std::as_const(m_placements)) {
-        if (!placement.control)
-            continue;
-        QWidget *page = placement.control->parentWidget();
-        placement.control->move(placement.place.topLeft() - page->mapTo(this, QPoint()));
-    }
+    for (const Placement &placement : std::as_const(m_placements))
+        if (placement.control)
+            placeOne(placement);
+}
+
+void TabControl::placeOne(const Placement &placement)
+{
+    const QRect place(placement.place.topLeft(), placement.control->size());
+    const QWidget *page = placement.control->parentWidget();
+    placement.control->move(visualPlace(layoutDirection(), width(), place).topLeft() -
+                            page->mapTo(this, QPoint()));
 }
 
 } // namespace sumwick

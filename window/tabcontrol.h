@@ -17,10 +17,13 @@ class TabControl : public QTabWidget
 public:
     TabControl(int tabHeight, QWidget *parent = nullptr);
 
-    // Puts `control` on `page` at `place`, measured from this tab control's corner.
+    // Puts `control` on `page` at `place`, measured from this tab control's corner and
+    // reflected on a right-to-left desktop. A control that later sizes itself to its
+    // text keeps the edge its text starts from.
     void place(QWidget *page, QWidget *control, const QRect &place);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -34,6 +37,7 @@ private:
         QPointer<QWidget> control;
         QRect place;
     };
+    void placeOne(const Placement &placement);
     QList<Placement> m_placements;
 };
 

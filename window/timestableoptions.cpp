@@ -1,5 +1,7 @@
 #include "window/timestableoptions.h"
 #include "window/controls.h"
+#include "window/mirror.h"
+#include "window/numerals.h"
 #include "window/twips.h"
 
 #include <QRadioButton>
@@ -7,15 +9,17 @@
 namespace sumwick {
 
 TimesTableOptions::TimesTableOptions(const QString &caption, const QString &random,
-                                     FocusStops &focus, QWidget *parent)
+                                     const Numerals &numerals, const QSize &size, FocusStops &focus,
+                                     QWidget *parent)
     : QGroupBox(caption, parent)
 {
+    resize(size);
     setObjectName(QStringLiteral("fraopt"));
     auto addOption = [&](const QString &name, const QString &text, int row, int width,
                          int focusStop) {
         auto *option = new QRadioButton(text, this);
         option->setObjectName(name);
-        option->setGeometry(twipsRect(90, 315 + 265 * row, width, 195));
+        placeInParent(option, twipsRect(90, 315 + 265 * row, width, 195));
         focus.emplace_back(focusStop, option);
         connect(option, &QRadioButton::clicked, this, &TimesTableOptions::clicked);
         return option;
@@ -31,9 +35,9 @@ TimesTableOptions::TimesTableOptions(const QString &caption, const QString &rand
     for (int table = 1; table <= 9; ++table) {
         const QString number = QString::number(table);
         QRadioButton *option =
-            addOption(QStringLiteral("opt") + number, QStringLiteral("x") + number, table - 1, 555,
-                      table == 9 ? 53 : 43 + table);
-        option->setAccessibleName(tr(spokenNames[table - 1]));
+            addOption(QStringLiteral("opt") + number, QStringLiteral("x") + numerals.shown(table),
+                      table - 1, 555, table == 9 ? 53 : 43 + table);
+        option->setAccessibleName(numerals.shown(tr(spokenNames[table - 1])));
         m_tables[static_cast<std::size_t>(table - 1)] = option;
     }
     QRadioButton *randomTables = addOption(QStringLiteral("optrnd"), random, 9, 825, 52);

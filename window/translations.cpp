@@ -7,6 +7,12 @@ namespace sumwick {
 
 namespace {
 
+// Qt lays every widget out right to left where the translations installed say "RTL"
+// here; Qt's own may be missing, so Sumwick's say it too.
+[[maybe_unused]] const char *const layoutDirection =
+    //: "RTL" for a language written right to left, "LTR" for any other.
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 const QString embedded = QStringLiteral(":/i18n");
 const QString prefix = QStringLiteral("sumwick_");
 
@@ -51,6 +57,7 @@ Translations::Translations(const QStringList &uiLanguages)
         const QString shipped = nearestShipped(locale);
         if (!shipped.isEmpty() && m_sumwick.load(prefix + shipped, embedded)) {
             m_language = shipped;
+            m_locale = locale;
             break;
         }
     }

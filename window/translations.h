@@ -17,6 +17,9 @@ public:
 
     // The shipped language in use, as "de" or "pt_BR"; empty for English.
     QString language() const { return m_language; }
+    // The language and region asked for that gave the shipped language, as "ar_MA";
+    // English where none did.
+    QLocale locale() const { return m_locale; }
 
     Translations(const Translations &) = delete;
     Translations &operator=(const Translations &) = delete;
@@ -26,6 +29,7 @@ private:
     QTranslator m_sumwick;
     QTranslator m_qt;
     QString m_language;
+    QLocale m_locale{QLocale::English};
 };
 
 } // namespace sumwick

@@ -105,7 +105,7 @@ protected:
         FAIL() << "never drew " << left << ", " << right;
     }
 
-    std::string score(Drill drill) const { return view.text(drill, Slot::score); }
+    std::string score(Drill drill) const { return view.label(drill, Slot::score); }
 
     FakeDrillView view;
     Drills drills{view};
@@ -160,8 +160,8 @@ TEST_P(WorkedExamples, ShowTheirTileSet)
     std::sort(shown.begin(), shown.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(view.text(example.drill, Slot::leftOperand), std::to_string(example.left));
-    EXPECT_EQ(view.text(example.drill, Slot::rightOperand), std::to_string(example.right));
+    EXPECT_EQ(view.label(example.drill, Slot::leftOperand), std::to_string(example.left));
+    EXPECT_EQ(view.label(example.drill, Slot::rightOperand), std::to_string(example.right));
 
     const int result = trueResult(drills.state(), example.drill);
     ASSERT_EQ(positionsShowing(example.drill, result).size(), 1u);
@@ -255,9 +255,9 @@ TEST_F(DrillsTest, ReportedNumbersAreTheTextsOnShow)
     auto onShow = [this](Drill drill) {
         std::vector<std::string> shown;
         for (Slot slot : {Slot::leftOperand, Slot::rightOperand})
-            shown.push_back(view.text(drill, slot));
+            shown.push_back(view.label(drill, slot));
         for (int position = 1; position <= 5; ++position)
-            shown.push_back(view.text(drill, tileSlot(position)));
+            shown.push_back(view.label(drill, tileSlot(position)));
         shown.push_back(score(drill));
         return shown;
     };
@@ -301,21 +301,76 @@ TEST_F(DrillsTest, WrongTileCountsTheAttemptAndLeavesTheProblem)
 
 TEST_F(DrillsTest, AnAttemptShowsInTheScoreBeforeItIsJudged)
 {
-    // A view that notes the score at the moment the tile is read back.
-    struct ScoreAtRead : FakeDrillView
+    // A view that notes the score on show when "Wrong!" comes up.
+    struct ScoreAtWrong : FakeDrillView
     {
-        std::string text(Drill drill, Slot slot) const override
+        void showWrong() override
         {
-            if (slot != Slot::score)
-                scoreWhenRead = FakeDrillView::text(drill, Slot::score);
-            return FakeDrillView::text(drill, slot);
+            FakeDrillView::showWrong();
+            scoreWhenWrong = label(Drill::add, Slot::score);
         }
-        mutable std::string scoreWhenRead;
+        std::string scoreWhenWrong;
     } spy;
     Drills spied(spy);
     spied.newadd();
-    spied.answadd(1);
-    EXPECT_EQ(spy.scoreWhenRead, "1/0");
+    const auto tiles = spy.tiles(Drill::add);
+    const auto wrong = std::find_if(tiles.begin(), tiles.end(), [&](int tile) {
+        return tile != trueResult(spied.state(), Drill::add);
+    });
+    spied.answadd(static_cast<int>(wrong - tiles.begin()) + 1);
+    EXPECT_EQ(spy.scoreWhenWrong, "1/0");
+}
+
+// A view may write the numbers in other digits, as a right-to-left language does:
+// the tiles are judged by the numbers the drills drew, not by what the labels say.
+TEST_F(DrillsTest, TilesAreJudgedByTheNumbersDrawnWhateverDigitsTheyShow)
+{
+    struct ArabicIndicDigits : FakeDrillView
+    {
+        void setText(Drill drill, Slot slot, std::string_view text) override
+        {
+            std::string shown;
+            for (char c : text) {
+                if (c >= '0' && c <= '9') {
+                    // U+0660 ARABIC-INDIC DIGIT ZERO onwards, in UTF-8.
+                    shown += "\xD9";
+                    shown += static_cast<char>(0xA0 + (c - '0'));
+                } else {
+                    shown += c;
+                }
+            }
+            FakeDrillView::setText(drill, slot, shown);
+        }
+    } arabic;
+    Drills judged(arabic);
+    judged.newadd();
+    judged.newsubtr();
+    judged.newmultiply();
+    const std::int16_t left = arabic.problems.at(Drill::add).left;
+    ASSERT_EQ(arabic.label(Drill::add, Slot::leftOperand),
+              "\xD9" + std::string(1, static_cast<char>(0xA0 + left)));
+
+    for (Drill drill : allDrills) {
+        const DrillOps ops = opsFor(judged, drill);
+        std::int16_t right = 0;
+        for (std::int16_t attempt = 1; attempt <= 30; ++attempt) {
+            const auto &tiles = arabic.problems.at(drill).tiles;
+            const auto correct =
+                std::find(tiles.begin(), tiles.end(), trueResult(judged.state(), drill));
+            ASSERT_NE(correct, tiles.end());
+            const int correctPosition = static_cast<int>(correct - tiles.begin()) + 1;
+            const int wrongs = arabic.wrongShown;
+            if (attempt % 3 == 0) {
+                ops.answer(correctPosition % 5 + 1);
+                EXPECT_EQ(arabic.wrongShown, wrongs + 1) << drillName(drill);
+            } else {
+                ops.answer(correctPosition);
+                ++right;
+                EXPECT_EQ(arabic.wrongShown, wrongs) << drillName(drill);
+            }
+            ASSERT_EQ(arabic.scores.at(drill), (ScoreNumbers{attempt, right})) << drillName(drill);
+        }
+    }
 }
 
 TEST_F(DrillsTest, DuplicateWrongTilesAreBothWrong)
@@ -354,7 +409,7 @@ TEST_F(DrillsTest, SubtractionRedrawsUntilTheDifferenceIsNotNegative)
         nestedDraws += leftWrites - 1;
         ASSERT_EQ(lastLeft, std::to_string(s.inchoice3));
         ASSERT_EQ(lastRight, std::to_string(s.inchoice4));
-        ASSERT_EQ(view.text(Drill::subtract, Slot::leftOperand), lastLeft);
+        ASSERT_EQ(view.label(Drill::subtract, Slot::leftOperand), lastLeft);
         ASSERT_EQ(positionsShowing(Drill::subtract, s.inchoice3 - s.inchoice4).size(), 1u);
     }
     // Rejections come 36 times in 81: thousands of them in this many draws.
@@ -365,7 +420,7 @@ TEST_F(DrillsTest, SuccessiveMultiplicationProblemsNeverShareTheirRightFactor)
 {
     startUp();
     RandomSource actions; // an independent stream to pick what the user does
-    std::string shownFactor = view.text(Drill::multiply, Slot::rightOperand);
+    std::string shownFactor = view.label(Drill::multiply, Slot::rightOperand);
     int tableChanges = 0;
     for (int i = 0; i < 5000; ++i) {
         const int action = actions.rnd1to(4);
@@ -381,13 +436,13 @@ TEST_F(DrillsTest, SuccessiveMultiplicationProblemsNeverShareTheirRightFactor)
             drills.resetmultiply();
         } else {
             drills.answmultiply(wrongPosition(Drill::multiply));
-            ASSERT_EQ(view.text(Drill::multiply, Slot::rightOperand), shownFactor);
+            ASSERT_EQ(view.label(Drill::multiply, Slot::rightOperand), shownFactor);
             continue;
         }
-        const std::string factor = view.text(Drill::multiply, Slot::rightOperand);
+        const std::string factor = view.label(Drill::multiply, Slot::rightOperand);
         ASSERT_NE(factor, shownFactor) << "after action " << action << " at step " << i;
         ASSERT_EQ(factor, std::to_string(drills.state().inchoice6));
-        ASSERT_EQ(view.text(Drill::multiply, Slot::leftOperand),
+        ASSERT_EQ(view.label(Drill::multiply, Slot::leftOperand),
                   std::to_string(drills.state().inchoice5));
         shownFactor = factor;
     }
@@ -400,12 +455,12 @@ TEST_F(DrillsTest, ChoosingATableRedrawsAtOnceAndLeavesTheScore)
     startUp();
     drills.answmultiply(correctPosition(Drill::multiply));
     drills.answmultiply(wrongPosition(Drill::multiply));
-    ASSERT_EQ(view.text(Drill::multiply, Slot::leftOperand), "3");
+    ASSERT_EQ(view.label(Drill::multiply, Slot::leftOperand), "3");
 
     view.table = 8;
     drills.newmultiply();
 
-    EXPECT_EQ(view.text(Drill::multiply, Slot::leftOperand), "8");
+    EXPECT_EQ(view.label(Drill::multiply, Slot::leftOperand), "8");
     EXPECT_EQ(drills.state().inchoice5, 8);
     EXPECT_EQ(score(Drill::multiply), "2/1");
 }

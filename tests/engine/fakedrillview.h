@@ -18,7 +18,7 @@ public:
         labels[{drill, slot}] = std::string(text);
         writes.push_back({drill, slot, std::string(text)});
     }
-    std::string text(Drill drill, Slot slot) const override
+    std::string label(Drill drill, Slot slot) const
     {
         const auto it = labels.find({drill, slot});
         return it == labels.end() ? std::string() : it->second;
@@ -40,7 +40,7 @@ public:
     {
         std::vector<int> values;
         for (int position = 1; position <= 5; ++position)
-            values.push_back(std::stoi(text(drill, tileSlot(position))));
+            values.push_back(std::stoi(label(drill, tileSlot(position))));
         return values;
     }
 

@@ -122,3 +122,33 @@ INSTANTIATE_TEST_SUITE_P(Locales, MinutesGrammar,
                          [](const ::testing::TestParamInfo<LocaleCase> &locale) {
                              return localeName(locale.param);
                          });
+
+// A box that shows Arabic-Indic or Persian digits, on a desktop with any number format:
+// each digit reads as its Western twin, in the locale's own grammar, alone or mixed.
+TEST(MinutesDigits, EveryScriptsDigitsReadAsTheWesternOnes)
+{
+    const QString scripts[] = {QStringLiteral("0123456789"), QStringLiteral("٠١٢٣٤٥٦٧٨٩"),
+                               QStringLiteral("۰۱۲۳۴۵۶۷۸۹")};
+    const auto written = [](const QString &western, const QString &digits) {
+        QString text = western;
+        for (QChar &c : text)
+            if (c >= u'0' && c <= u'9')
+                c = digits[c.unicode() - u'0'];
+        return text;
+    };
+    for (const char *name : {"C", "en_US", "de_DE", "ar_EG", "ar_MA", "fa_IR", "he_IL"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        for (const QString &digits : scripts) {
+            for (int value = -9; value <= 99; ++value)
+                EXPECT_EQ(minutesFromText(written(QString::number(value), digits), locale), value)
+                    << name << ' ' << written(QString::number(value), digits).toStdString();
+            // Half rounds to the even neighbour, with the locale's decimal separator.
+            const QString half =
+                written("2", digits) + locale.decimalPoint() + written("5", digits);
+            EXPECT_EQ(minutesFromText(half, locale), 2) << name << ' ' << half.toStdString();
+        }
+        EXPECT_EQ(minutesFromText(u"١5", locale), 15) << name;
+        EXPECT_EQ(minutesFromText(u"4۲", locale), 42) << name;
+        EXPECT_EQ(minutesFromText(u"٣x", locale), std::nullopt) << name;
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "laptimer/minutes.h"
 #include "tests/support/pages.h"
 
 #include <QLabel>
@@ -25,11 +26,18 @@ inline QString pageText(const QWidget &window, const PageNames &page, int number
     return childOf<QLabel>(window, page.label(number))->text();
 }
 
+// The number of the label of role `number` on `page`, in whichever digits the window
+// writes it.
+inline int pageNumber(const QWidget &window, const PageNames &page, int number)
+{
+    return westernDigits(pageText(window, page, number)).toInt();
+}
+
 // The result of the problem on show on `page`, from its operands and sign.
 inline int resultOnShow(const QWidget &window, const PageNames &page)
 {
-    const int left = pageText(window, page, 1).toInt();
-    const int right = pageText(window, page, 3).toInt();
+    const int left = pageNumber(window, page, 1);
+    const int right = pageNumber(window, page, 3);
     const QString sign = pageText(window, page, 2);
     return sign == "+" ? left + right : sign == "-" ? left - right : left * right;
 }
@@ -40,7 +48,7 @@ inline int tilePosition(const QWidget &window, const PageNames &page, bool holdi
 {
     const int result = resultOnShow(window, page);
     for (int position = 1; position <= 5; ++position)
-        if ((pageText(window, page, position + 3).toInt() == result) == holdingResult)
+        if ((pageNumber(window, page, position + 3) == result) == holdingResult)
             return position;
     return 0;
 }

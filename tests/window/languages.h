@@ -29,7 +29,7 @@ struct Language
     QString pressToAnswer, lapTimeInMinutes, stopsTheTimer, startsTheTimer;
     QStringList scores; // the scores of scoreSamples(), as a screen reader says them
     QString rightAnswer; // right answers %1 of attempts %2
-    QString threeTimesTable; // the option of table 3, as a screen reader names it
+    QString threeTimesTable; // the option of table 3, as a screen reader names it, in Western digits
     QString allTables;   // "Random", as a screen reader names it
 };
 
@@ -294,14 +294,71 @@ inline const std::vector<Language> &languages()
          "1 katse, 1 õige vastus", "2 katset, 2 õiget vastust", "3 katset, 3 õiget vastust",
          "5 katset, 5 õiget vastust", "22 katset, 22 õiget vastust", "22 katset, 1 õige vastus"},
          "Õige. Õigeid %1, katseid %2.", "kolme korrutustabel", "kõik korrutustabelid segamini"},
+        // Right to left. The texts read aloud hold the digits the window shows.
+        {"ar", "احسب بـSumwick", {"الجمع", "الطرح", "الضرب"}, "النتيجة", "إعادة", "الإجابات",
+         "الجدول", "مختلط", "المؤقت", "المدة", "دقيقة", "إيقاف", "ابدأ", "خطأ!", "انتهى الوقت!",
+         {"زائد", "ناقص", "ضرب"}, "اضغط %1 للإجابة", "المدة بالدقائق", "يوقف المؤقت",
+         "يشغّل المؤقت", {"٠ محاولة، ٠ إجابة صحيحة", "محاولة واحدة، إجابة صحيحة واحدة",
+         "محاولتان، إجابتان صحيحتان", "٣ محاولات، ٣ إجابات صحيحة", "٥ محاولات، ٥ إجابات صحيحة",
+         "٢٢ محاولة، ٢٢ إجابة صحيحة", "٢٢ محاولة، إجابة صحيحة واحدة"},
+         "صحيح. %1 من %2.", "جدول ضرب 3", "كل جداول الضرب مختلطة"},
+        {"he", "תרגול עם Sumwick", {"חיבור", "חיסור", "כפל"}, "ניקוד", "איפוס", "תשובות", "לוח",
+         "מעורב", "שעון", "זמן", "דק׳", "עצור", "התחל", "טעות!", "הזמן נגמר!",
+         {"ועוד", "פחות", "כפול"}, "הקישו %1 כדי לענות", "זמן בדקות", "עוצר את השעון",
+         "מפעיל את השעון", {"0 ניסיונות, 0 תשובות נכונות", "ניסיון אחד, תשובה נכונה אחת",
+         "2 ניסיונות, 2 תשובות נכונות", "3 ניסיונות, 3 תשובות נכונות",
+         "5 ניסיונות, 5 תשובות נכונות", "22 ניסיונות, 22 תשובות נכונות",
+         "22 ניסיונות, תשובה נכונה אחת"},
+         "נכון. %1 מתוך %2.", "לוח הכפל של 3", "כל לוחות הכפל יחד"},
+        {"fa", "حساب با Sumwick", {"جمع", "تفریق", "ضرب"}, "امتیاز", "از نو", "پاسخ‌ها", "جدول",
+         "درهم", "زمان‌سنج", "زمان", "دقیقه", "توقف", "شروع", "غلط!", "وقت تمام شد!",
+         {"به‌علاوهٔ", "منهای", "ضرب در"}, "برای پاسخ، %1 را بزن", "زمان به دقیقه",
+         "زمان‌سنج را نگه می‌دارد", "زمان‌سنج را روشن می‌کند", {"۰ تلاش، ۰ پاسخ درست",
+         "۱ تلاش، ۱ پاسخ درست", "۲ تلاش، ۲ پاسخ درست", "۳ تلاش، ۳ پاسخ درست",
+         "۵ تلاش، ۵ پاسخ درست", "۲۲ تلاش، ۲۲ پاسخ درست", "۲۲ تلاش، ۱ پاسخ درست"},
+         "درست است. %1 از %2.", "جدول ضرب 3", "همهٔ جدول‌ها با هم"},
     };
     return table;
 }
 
+// How a language's window and sums run and which digits it writes, where that differs
+// from English; written out here, not asked of the program.
+struct Writing
+{
+    Qt::LayoutDirection window = Qt::LeftToRight;
+    Qt::LayoutDirection sum = Qt::LeftToRight;
+    QString digits = QStringLiteral("0123456789");
+
+    // `western` with its digits as the language writes them.
+    QString inDigits(QString western) const
+    {
+        for (QChar &c : western)
+            if (c >= '0' && c <= '9')
+                c = digits[c.unicode() - '0'];
+        return western;
+    }
+};
+
+// `name` is a language's code as in the table above, or a language and region as
+// "ar_MA" where the region writes differently.
+inline Writing writing(const QString &name)
+{
+    if (name == "ar_MA")
+        return {Qt::RightToLeft, Qt::LeftToRight};
+    if (name == "ar")
+        return {Qt::RightToLeft, Qt::RightToLeft, QStringLiteral("٠١٢٣٤٥٦٧٨٩")};
+    if (name == "fa")
+        return {Qt::RightToLeft, Qt::LeftToRight, QStringLiteral("۰۱۲۳۴۵۶۷۸۹")};
+    if (name == "he")
+        return {Qt::RightToLeft, Qt::LeftToRight};
+    return {};
+}
+
+// The row of a language's code, or of the language of "ar_MA".
 inline const Language &language(const QString &code)
 {
     for (const Language &row : languages())
-        if (row.code == code)
+        if (row.code == code || row.code + '_' == code.left(row.code.size() + 1))
             return row;
     ADD_FAILURE() << "no row for " << code.toStdString();
     return languages().front();
@@ -341,8 +398,9 @@ inline QStringList fixedTexts(const frmcalc &window)
     return texts;
 }
 
-// What fixedTexts gives for a window in that language.
-inline QStringList fixedTexts(const Language &l)
+// What fixedTexts gives for a window in that language, its numbers written as `w` has
+// them.
+inline QStringList fixedTexts(const Language &l, const Writing &w)
 {
     QStringList texts{"caption=" + l.caption};
     for (const QString &tab : l.tabs)
@@ -357,10 +415,11 @@ inline QStringList fixedTexts(const Language &l)
     texts << "fraopt=" + l.options;
     texts << "lbl2 says " + l.operatorWords[0] << "lblsubtr2 says " + l.operatorWords[1]
           << "lblmultiply2 says " + l.operatorWords[2] << "fratime says " + l.timer
-          << "txttime says " + l.lapTimeInMinutes << "opt3 says " + l.threeTimesTable
+          << "txttime says " + l.lapTimeInMinutes << "opt3 says " + w.inDigits(l.threeTimesTable)
           << "optrnd says " + l.allTables;
-    texts << "lbl4 tells " + l.pressToAnswer.arg(1) << "lblsubtr6 tells " + l.pressToAnswer.arg(3)
-          << "lblmultiply8 tells " + l.pressToAnswer.arg(5)
+    const auto key = [&](const char *digit) { return l.pressToAnswer.arg(w.inDigits(digit)); };
+    texts << "lbl4 tells " + key("1") << "lblsubtr6 tells " + key("3")
+          << "lblmultiply8 tells " + key("5")
           << "cmdtimereset tells " + l.stopsTheTimer << "cmdstart tells " + l.startsTheTimer;
     return texts;
 }

@@ -1,3 +1,4 @@
+#include "tests/support/geometrytable.h"
 #include "tests/support/widgets.h"
 #include "languages.h"
 #include "windowtest.h"
@@ -9,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -42,7 +44,8 @@ int neededWidth(QWidget *control)
                style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     if (auto *frame = qobject_cast<QGroupBox *>(control)) {
-        // The caption as the style places it, with as much room after it as before.
+        // The caption as the style places it, with as much room after it as before: from
+        // the right edge in a right-to-left window.
         QStyleOptionGroupBox option;
         option.initFrom(frame);
         option.text = frame->title();
@@ -50,7 +53,9 @@ int neededWidth(QWidget *control)
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect caption =
             style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        return caption.right() + 1 + caption.left();
+        const int before =
+            frame->isRightToLeft() ? frame->width() - 1 - caption.right() : caption.left();
+        return caption.width() + 2 * before;
     }
     return control->sizeHint().width();
 }
@@ -68,6 +73,33 @@ bool drawnWhole(const QString &text, const QFont &font)
                         [](const QGlyphRun &run) { return run.glyphIndexes().contains(0); });
 }
 
+// The places of the English window's controls, from a window made and shown before the
+// language's translations come in.
+QMap<QString, QRect> englishPlaces()
+{
+    frmcalc english;
+    english.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&english));
+    return test::deviceGeometry(english);
+}
+
+// The size a widget was last told of in a resize event. A top-level window learns of a
+// new size from the window system after resize() returns.
+class ResizeSeen : public QObject
+{
+public:
+    explicit ResizeSeen(QWidget *widget) { widget->installEventFilter(this); }
+    QSize size;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            size = static_cast<QResizeEvent *>(event)->size();
+        return false;
+    }
+};
+
 class LanguageTest : public ::testing::TestWithParam<Language>
 {
 protected:
@@ -75,6 +107,13 @@ protected:
     {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QString textOf(const QString &name) const
+    {
+        if (auto *box = qobject_cast<QLineEdit *>(find(name)))
+            return box->text();
+        return static_cast<QLabel *>(find(name))->text();
     }
 
     QWidget *find(const QString &name) const
@@ -85,8 +124,11 @@ protected:
     }
 
     const Language &language = GetParam();
+    const test::Writing writing = test::writing(language.code);
+    const QMap<QString, QRect> englishGeometry = englishPlaces();
     Translations translations{{language.code}};
-    frmcalc window;
+    frmcalc window{Numerals(translations.locale())};
+    ResizeSeen resized{&window};
     MessageBoxCloser boxes;
 };
 
@@ -95,7 +137,7 @@ protected:
 TEST_P(LanguageTest, FixedTextsAreTheLanguagesOwn)
 {
     EXPECT_EQ(translations.language(), language.code == "en" ? QString() : language.code);
-    EXPECT_EQ(test::fixedTexts(window), test::fixedTexts(language));
+    EXPECT_EQ(test::fixedTexts(window), test::fixedTexts(language, writing));
 
     // The caption of the timer strip stays a rule of hyphens with the word in the middle.
     const QString rule = static_cast<QGroupBox *>(find("fratime"))->title();
@@ -184,9 +226,12 @@ TEST_P(LanguageTest, DrillsAndLapTimerWorkInTheLanguage)
             EXPECT_NE(position, 0) << "no such tile";
             return find(support::pages[page].label(std::max(position, 1) + 3));
         };
+        // Judged by the numbers drawn, whichever digits the tiles show them in.
         test::click(tile(true));
+        EXPECT_EQ(number(9), writing.inDigits("1/1"));
+        EXPECT_EQ(find(support::pages[page].label(9))->accessibleName(), language.scores[1]);
         test::click(tile(false));
-        EXPECT_EQ(number(9), "2/1");
+        EXPECT_EQ(number(9), writing.inDigits("2/1"));
         ASSERT_EQ(boxes.seen.size(), static_cast<std::size_t>(page + 1));
         EXPECT_EQ(boxes.seen.back().text, language.wrong);
         EXPECT_EQ(boxes.seen.back().title, "Sumwick");
@@ -195,7 +240,7 @@ TEST_P(LanguageTest, DrillsAndLapTimerWorkInTheLanguage)
     }
 
     test::TickDriver ticks(window.findChild<QTimer *>("timercalc"));
-    static_cast<QLineEdit *>(find("txttime"))->setText("0");
+    static_cast<QLineEdit *>(find("txttime"))->setText(writing.inDigits("0"));
     test::click(find("cmdstart"));
     ticks.tick();
     ASSERT_EQ(boxes.seen.size(), 4u);
@@ -208,9 +253,115 @@ TEST_P(LanguageTest, ScoresAreSpokenInThePluralFormsOfTheLanguage)
     EXPECT_EQ(spokenRightAnswer({4, 3}), language.rightAnswer.arg(3).arg(4));
     const std::vector<ScoreNumbers> samples = test::scoreSamples();
     ASSERT_EQ(static_cast<std::size_t>(language.scores.size()), samples.size());
+    // As the window gives them to a screen reader: in the digits it shows.
+    const Numerals numerals(translations.locale());
     for (std::size_t index = 0; index < samples.size(); ++index)
-        EXPECT_EQ(spokenScore(samples[index]), language.scores[static_cast<qsizetype>(index)])
+        EXPECT_EQ(numerals.shown(spokenScore(samples[index])),
+                  language.scores[static_cast<qsizetype>(index)])
             << samples[index].attempts << '/' << samples[index].right;
+}
+
+// Operands, tiles, score, minutes and the times tables agree on the language's digits, and
+// so do the words a screen reader hears for the problem.
+TEST_P(LanguageTest, NumbersAreWrittenAndSpokenInTheLanguagesDigits)
+{
+    const auto inOwnDigits = [this](const QString &text) {
+        return std::all_of(text.begin(), text.end(),
+                           [this](QChar c) { return !c.isDigit() || writing.digits.contains(c); });
+    };
+    QStringList shown{textOf("txttime"), static_cast<QAbstractButton *>(find("opt7"))->text(),
+                      find("opt7")->accessibleName()};
+    for (const support::PageNames &page : support::pages)
+        for (int role : {1, 3, 4, 5, 6, 7, 8, 9})
+            shown << textOf(page.label(role));
+    EXPECT_EQ(textOf("txttime"), writing.inDigits("1"));
+    for (const QString &text : shown) {
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_TRUE(inOwnDigits(text)) << text.toStdString();
+    }
+
+    // The problem's words come once the drills are done drawing.
+    const QTabBar *tabs = static_cast<QTabWidget *>(find("SSTab1"))->tabBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tabs->accessibleTabName(0).isEmpty(); }));
+    const QString spoken = tabs->accessibleTabName(0);
+    EXPECT_TRUE(inOwnDigits(spoken)) << spoken.toStdString();
+    const QString sum =
+        QStringList{textOf("lbl1"), language.operatorWords[0], textOf("lbl3")}.join(' ');
+    EXPECT_TRUE(spoken.contains(sum)) << spoken.toStdString();
+}
+
+// Keys 1 to 5 answer in every language; where a keyboard of it types its own digits,
+// those answer too.
+TEST_P(LanguageTest, DigitKeysAnswer)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto press = [this](const QString &digit) {
+        const QChar key = digit.front();
+        const int code =
+            key.isDigit() && key.unicode() < 0x80 ? Qt::Key_0 + key.digitValue() : key.unicode();
+        QTest::sendKeyEvent(QTest::Click, window.windowHandle(), static_cast<Qt::Key>(code), digit,
+                            Qt::NoModifier);
+    };
+    QStringList keys{"0"};
+    if (writing.digits != "0123456789")
+        keys << writing.digits.left(1);
+    int answered = 0;
+    for (const QString &zero : keys) {
+        const int position = support::tilePosition(window, support::pages[0], true);
+        ASSERT_NE(position, 0);
+        press(QString(QChar(zero.front().unicode() + position)));
+        ++answered;
+        EXPECT_EQ(textOf("lbl9"), writing.inDigits(QStringLiteral("%1/%1").arg(answered)))
+            << "key " << position << " in the digits of " << zero.toStdString();
+    }
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+// The window reflects English's places on a right-to-left desktop, as Qt's layouts
+// reflect theirs: x' = width - x - width of the control. A label that sizes itself to its
+// text keeps the edge the text starts at; a sum that reads the other way from the window
+// trades its operands' places.
+TEST_P(LanguageTest, ControlsStandWhereTheLanguagesDirectionPutsThem)
+{
+    ASSERT_EQ(window.layoutDirection(), writing.window);
+    // A picked tab gives the window its lasting size; its parts are placed for it once
+    // the window has been told.
+    static_cast<QTabWidget *>(find("SSTab1"))->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resized.size == window.size(); }));
+    const QMap<QString, QRect> places = test::deviceGeometry(window);
+    ASSERT_EQ(places.keys(), englishGeometry.keys());
+    const bool mirrored = writing.window == Qt::RightToLeft;
+    const bool turned = writing.sum != writing.window;
+    const QRegularExpression autoSized("^\\d/lbl(|subtr|multiply)(1|2|3|9|10)$");
+    const auto reflected = [&](const QRect &r) {
+        return mirrored ? QRect(window.width() - r.x() - r.width(), r.y(), r.width(), r.height())
+                        : r;
+    };
+    for (auto place = places.cbegin(); place != places.cend(); ++place) {
+        // The tab bar's scroll buttons are never shown: they have no place to keep.
+        const QWidget *control = window.findChild<QWidget *>(place.key().section('/', 1));
+        if (control && control->isHidden())
+            continue;
+        QString key = place.key();
+        const QRegularExpressionMatch sized = autoSized.match(key);
+        const QString role = sized.captured(2);
+        if (turned && (role == "1" || role == "3"))
+            key.back() = role == "1" ? '3' : '1';
+        const QRect expected = reflected(englishGeometry.value(key));
+        const QRect &actual = place.value();
+        if (sized.hasMatch()) {
+            // The edge its text starts at, and its row.
+            const int start = mirrored ? actual.right() : actual.left();
+            EXPECT_EQ(start, mirrored ? expected.right() : expected.left()) << key.toStdString();
+            EXPECT_EQ(actual.y(), expected.y()) << key.toStdString();
+        } else {
+            EXPECT_EQ(actual, expected) << place.key().toStdString();
+        }
+    }
+    // The first tab is the one nearest the edge the language starts its lines at.
+    const QRect first = places.value("tab/0");
+    EXPECT_EQ(mirrored, first.x() > places.value("tab/2").x());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::ValuesIn(languages()),
@@ -271,6 +422,42 @@ TEST(Languages, EachTableIsNamedAsItsNumberSounds)
     }
 }
 
+// Arabic counts in six forms: none, one, two, a few (3 to 10), many (11 to 99) and the
+// hundreds' own (100 to 102, 200 to 202 and on), where the word is singular again.
+TEST(Languages, ArabicCountsInItsSixForms)
+{
+    const Translations arabic({"ar"});
+    const Numerals numerals(arabic.locale());
+    const std::pair<std::int16_t, QString> cases[] = {
+        {0, "٠ محاولة، ٠ إجابة صحيحة"},
+        {1, "محاولة واحدة، إجابة صحيحة واحدة"},
+        {2, "محاولتان، إجابتان صحيحتان"},
+        {3, "٣ محاولات، ٣ إجابات صحيحة"},
+        {10, "١٠ محاولات، ١٠ إجابات صحيحة"},
+        {11, "١١ محاولة، ١١ إجابة صحيحة"},
+        {99, "٩٩ محاولة، ٩٩ إجابة صحيحة"},
+        {100, "١٠٠ محاولة، ١٠٠ إجابة صحيحة"},
+        {102, "١٠٢ محاولة، ١٠٢ إجابة صحيحة"},
+        {103, "١٠٣ محاولات، ١٠٣ إجابات صحيحة"},
+        {111, "١١١ محاولة، ١١١ إجابة صحيحة"},
+    };
+    for (const auto &[count, spoken] : cases)
+        EXPECT_EQ(numerals.shown(spokenScore({count, count})), spoken) << count;
+}
+
+// Each region of Arabic gets the one Arabic text; the region decides the digits.
+TEST(Languages, ArabicRegionsShareTheirTextsNotTheirDigits)
+{
+    for (const char *region : {"ar_EG", "ar_SA", "ar_MA", "ar_DZ"}) {
+        const Translations arabic({region});
+        EXPECT_EQ(arabic.language(), "ar") << region;
+        EXPECT_EQ(arabic.locale().name(), region);
+    }
+    EXPECT_EQ(Translations({"fa_AF"}).language(), "fa");
+    EXPECT_EQ(Translations({"he_IL"}).language(), "he");
+    EXPECT_EQ(Translations({"en_GB"}).locale().language(), QLocale::English);
+}
+
 // A region the program has no texts of its own for gets the form of its language that
 // its children read, or English; so does a name that is no language at all.
 TEST(Languages, RegionsGetTheNearestLanguageTheirChildrenRead)
@@ -315,8 +502,9 @@ TEST(DesktopLanguage, PicksTheWindowsTexts)
     if (expected.isEmpty())
         GTEST_SKIP() << "needs SUMWICK_EXPECTED_LANGUAGE";
     const Translations fromDesktop;
-    frmcalc window;
-    EXPECT_EQ(test::fixedTexts(window), test::fixedTexts(test::language(expected)));
+    frmcalc window{Numerals(fromDesktop.locale())};
+    EXPECT_EQ(test::fixedTexts(window),
+              test::fixedTexts(test::language(expected), test::writing(expected)));
 }
 
 TEST(DesktopLanguage, MinutesFollowTheNumberFormat)
@@ -324,15 +512,22 @@ TEST(DesktopLanguage, MinutesFollowTheNumberFormat)
     const QString decimalPoint = qEnvironmentVariable("SUMWICK_EXPECTED_DECIMAL_POINT");
     if (decimalPoint.isEmpty())
         GTEST_SKIP() << "needs SUMWICK_EXPECTED_DECIMAL_POINT";
+    const QString language = qEnvironmentVariable("SUMWICK_EXPECTED_LANGUAGE");
     const Translations fromDesktop;
-    frmcalc window;
+    frmcalc window{Numerals(fromDesktop.locale())};
     MessageBoxCloser boxes;
     test::TickDriver ticks(window.findChild<QTimer *>("timercalc"));
     // Half a minute rounds to none, so the first tick is the last; a text that is no
-    // number would count on without a limit.
-    window.findChild<QLineEdit *>("txttime")->setText(decimalPoint + "5");
-    window.findChild<QPushButton *>("cmdstart")->click();
-    ticks.tick();
-    ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].text, "Time's up!");
+    // number would count on without a limit. Typed in the digits the window shows, and
+    // in Western ones, whatever digits the number format has.
+    const QStringList typed{decimalPoint + test::writing(language).inDigits("5"),
+                            decimalPoint + "5"};
+    for (const QString &text : typed) {
+        window.findChild<QLineEdit *>("txttime")->setText(text);
+        window.findChild<QPushButton *>("cmdstart")->click();
+        ticks.tick();
+    }
+    ASSERT_EQ(boxes.seen.size(), 2u);
+    for (const auto &box : boxes.seen)
+        EXPECT_EQ(box.text, test::language(language).timesUp);
 }

@@ -22,10 +22,12 @@ mkdir -p "$(dirname "$prefix")"
     flock 9
     [ -f "$prefix/.ready" ] && exit 0
     # The layout's faces, and for Chinese, Japanese and Korean the face a Windows desktop has
-    # for their characters: Noto CJK stands in for it.
+    # for their characters: Noto CJK stands in for it. Windows' own Arial has Arabic and
+    # Hebrew letters, Liberation Sans has not: DejaVu Sans stands in for those.
     mkdir -p "$prefix/fonts"
     ln -sf /usr/share/fonts/truetype/liberation/*.ttf \
-        /usr/share/fonts/opentype/noto/NotoSansCJK-{Regular,Bold}.ttc "$prefix/fonts/"
+        /usr/share/fonts/opentype/noto/NotoSansCJK-{Regular,Bold}.ttc \
+        /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold}.ttf "$prefix/fonts/"
     "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /f \
         /d "$(windows_path "$prefix/fonts")" >/dev/null 2>&1
     touch "$prefix/.ready"
