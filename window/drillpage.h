@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/drillview.h"
-#include "window/focusorder.h"
 
 #include <QWidget>
 
@@ -26,8 +25,8 @@ public:
         QString tab, score, reset, answers;
     };
 
-    // Adds the page to `tabs` and its controls' focus stops to `focus`.
-    DrillPage(Drill drill, const Captions &captions, TabControl *tabs, FocusStops &focus);
+    // Adds the page to `tabs`.
+    DrillPage(Drill drill, const Captions &captions, TabControl *tabs);
 
     // Writes a label the drill shows its problem or score in; operands and the score
     // size themselves to their text, growing to the right.

@@ -2,23 +2,19 @@
 #include "window/controls.h"
 #include "window/deferredicon.h"
 #include "window/drillpage.h"
+#include "window/focusorder.h"
 #include "window/png.h"
 #include "window/problemannouncer.h"
 #include "window/spoken.h"
 #include "window/tabcontrol.h"
+#include "window/timerstrip.h"
 #include "window/timestableoptions.h"
 #include "window/twips.h"
 
-#include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
-
-#include <algorithm>
-#include <cmath>
 
 // Resources of a static library are registered by hand; outside any namespace.
 static void registerIcons()
@@ -31,18 +27,6 @@ namespace sumwick {
 namespace {
 
 const QString applicationTitle = QStringLiteral("Sumwick");
-
-// The word in a rule of hyphens as long as the English "Timer" takes, thirty hyphens
-// before it and twenty-nine after; a longer word takes the place of hyphens.
-QString hyphenRule(const QString &word, const QFontMetrics &metrics)
-{
-    const QChar hyphen = QLatin1Char('-');
-    const int spare = metrics.horizontalAdvance(QStringLiteral("Timer")) -
-                      metrics.horizontalAdvance(word);
-    const int hyphens = std::max(
-        0, 59 + static_cast<int>(std::floor(double(spare) / metrics.horizontalAdvance(hyphen))));
-    return QString(hyphens - hyphens / 2, hyphen) + word + QString(hyphens / 2, hyphen);
-}
 
 } // namespace
 
@@ -64,93 +48,48 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
     m_tabs = new TabControl(twips(520), this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->setGeometry(twipsRect(90, 90, 3660, 4200));
-    m_focusOrder.emplace_back(0, m_tabs);
-    m_announcer = new ProblemAnnouncer(m_tabs);
 
     const auto addPage = [this](Drill drill, const QString &caption) {
-        auto *page = new DrillPage(drill, {caption, tr("score"), tr("Reset"), tr("Answers")},
-                                   m_tabs, m_focusOrder);
+        auto *page =
+            new DrillPage(drill, {caption, tr("score"), tr("Reset"), tr("Answers")}, m_tabs);
         connect(page, &DrillPage::answered, this,
                 [this, drill](int position) { m_drills.answer(drill, position); });
         connect(page, &DrillPage::resetClicked, this, [this, drill] { m_drills.reset(drill); });
-        return page;
+        m_pages[static_cast<std::size_t>(drill)] = page;
     };
-    m_addPage = addPage(Drill::add, tr("Add"));
-    m_subtractPage = addPage(Drill::subtract, tr("Subtract"));
-    m_multiplyPage = addPage(Drill::multiply, tr("Multiply"));
+    addPage(Drill::add, tr("Add"));
+    addPage(Drill::subtract, tr("Subtract"));
+    addPage(Drill::multiply, tr("Multiply"));
+    m_announcer = new ProblemAnnouncer(
+        m_tabs, {page(Drill::add), page(Drill::subtract), page(Drill::multiply)});
     for (Drill drill : {Drill::add, Drill::subtract, Drill::multiply}) {
         // As the drills write it, spoken name and all.
         setText(drill, Slot::score, scoreText(0, 0));
         scoreShown(drill, {});
     }
-    m_tableOptions =
-        new TimesTableOptions(tr("Options"), tr("Random"), m_focusOrder, m_multiplyPage);
-    m_tabs->place(m_multiplyPage, m_tableOptions, twipsRect(2475, 1035, 1005, 2985));
+    DrillPage *multiplyPage = page(Drill::multiply);
+    m_tableOptions = new TimesTableOptions(tr("Options"), tr("Random"), multiplyPage);
+    m_tabs->place(multiplyPage, m_tableOptions, twipsRect(2475, 1035, 1005, 2985));
     connect(m_tableOptions, &TimesTableOptions::clicked, this, [this] { m_drills.newmultiply(); });
-    buildTimerStrip();
-    setFocusOrder();
+    m_timerStrip = new TimerStrip({tr("Timer"), tr("Laptime"), tr("Lap time in minutes"), tr("min"),
+                                   tr("Cancel"), tr("Stops the lap timer"), tr("Start"),
+                                   tr("Starts the lap timer")},
+                                  this);
+    setFocusOrder(this);
+    m_tabs->setFocus();
 
     // A click on the tab already on top counts as picking it too.
     connect(m_tabs, &QTabWidget::tabBarClicked, this, &frmcalc::resizeForPickedTab);
     connect(m_tabs, &QTabWidget::currentChanged, this, &frmcalc::resizeForPickedTab);
 
     m_lapTimer = new LapTimer(*this, this);
-    connect(m_start, &QPushButton::clicked, m_lapTimer, &LapTimer::start);
-    connect(m_cancel, &QPushButton::clicked, m_lapTimer, &LapTimer::cancel);
-    // A line edit keeps every edit for undo, without end; forgetting them once the user
-    // is done with the box keeps a day of typed minutes from piling up.
-    connect(m_minutes, &QLineEdit::editingFinished, m_minutes,
-            [minutes = m_minutes] { minutes->setText(minutes->text()); });
+    connect(m_timerStrip, &TimerStrip::startClicked, m_lapTimer, &LapTimer::start);
+    connect(m_timerStrip, &TimerStrip::cancelClicked, m_lapTimer, &LapTimer::cancel);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     load();
-}
-
-void frmcalc::buildTimerStrip()
-{
-    const QString word = tr("Timer");
-    QGroupBox *strip = makeFrame(this, QStringLiteral("fratime"), QString());
-    strip->setGeometry(twipsRect(225, 4320, 3345, 735));
-    // The rule of hyphens only fits the strip in the narrow face; the controls keep the
-    // window's font.
-    strip->setFont(arialNarrow(8.25));
-    strip->setTitle(hyphenRule(word, strip->fontMetrics()));
-    // Read aloud, the rule of hyphens would be a long run of "dash".
-    strip->setAccessibleName(word);
-
-    auto placed = [this](QWidget *control, const QRect &place) {
-        control->setFont(font());
-        control->setGeometry(place);
-    };
-    placed(makeLabel(strip, QStringLiteral("Label1"), tr("Laptime")),
-           twipsRect(90, 315, 600, 240));
-    m_minutes = new QLineEdit(QStringLiteral("1"), strip);
-    m_minutes->setObjectName(QStringLiteral("txttime"));
-    m_minutes->setMaxLength(2);
-    m_minutes->setAccessibleName(tr("Lap time in minutes"));
-    placed(m_minutes, twipsRect(765, 300, 330, 285));
-    placed(makeLabel(strip, QStringLiteral("Label2"), tr("min")),
-           twipsRect(1170, 315, 465, 240));
-    m_cancel = makeButton(strip, QStringLiteral("cmdtimereset"), tr("Cancel"));
-    m_cancel->setAccessibleDescription(tr("Stops the lap timer"));
-    placed(m_cancel, twipsRect(1845, 270, 645, 330));
-    m_start = makeButton(strip, QStringLiteral("cmdstart"), tr("Start"));
-    m_start->setAccessibleDescription(tr("Starts the lap timer"));
-    placed(m_start, twipsRect(2655, 270, 555, 330));
-    m_focusOrder.emplace_back(15, m_minutes);
-    m_focusOrder.emplace_back(17, m_cancel);
-    m_focusOrder.emplace_back(18, m_start);
-    setStartColour(StartColour::silver);
-}
-
-void frmcalc::setFocusOrder()
-{
-    std::sort(m_focusOrder.begin(), m_focusOrder.end());
-    for (std::size_t i = 1; i < m_focusOrder.size(); ++i)
-        setTabOrder(m_focusOrder[i - 1].second, m_focusOrder[i].second);
-    m_tabs->setFocus();
 }
 
 // Runs once, after the controls exist and before the window is first shown.
@@ -185,15 +124,7 @@ void frmcalc::showMessage(const QString &text, QMessageBox::Icon icon)
 
 DrillPage *frmcalc::page(Drill drill) const
 {
-    switch (drill) {
-    case Drill::add:
-        return m_addPage;
-    case Drill::subtract:
-        return m_subtractPage;
-    case Drill::multiply:
-        break;
-    }
-    return m_multiplyPage;
+    return m_pages[static_cast<std::size_t>(drill)];
 }
 
 void frmcalc::setText(Drill drill, Slot slot, std::string_view text)
@@ -229,26 +160,12 @@ void frmcalc::showWrong()
 
 QString frmcalc::minutesText() const
 {
-    return m_minutes->text();
+    return m_timerStrip->minutesText();
 }
 
 void frmcalc::setStartColour(StartColour colour)
 {
-    QColor background;
-    switch (colour) {
-    case StartColour::silver:
-        background = QColor(0xC0, 0xC0, 0xC0);
-        break;
-    case StartColour::green:
-        background = QColor(0x00, 0xFF, 0x00);
-        break;
-    case StartColour::buttonFace:
-        background = QApplication::palette(m_start).color(QPalette::Button);
-        break;
-    }
-    QPalette buttonPalette = m_start->palette();
-    buttonPalette.setColor(QPalette::Button, background);
-    m_start->setPalette(buttonPalette);
+    m_timerStrip->setStartColour(colour);
 }
 
 void frmcalc::showTimesUp()

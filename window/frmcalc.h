@@ -2,19 +2,18 @@
 
 #include "engine/drills.h"
 #include "laptimer/laptimer.h"
-#include "window/focusorder.h"
 
 #include <QMessageBox>
 #include <QWidget>
 
-class QLineEdit;
-class QPushButton;
+#include <array>
 
 namespace sumwick {
 
 class DrillPage;
 class ProblemAnnouncer;
 class TabControl;
+class TimerStrip;
 class TimesTableOptions;
 
 // The program's one window: the three drill pages and the lap-timer strip.
@@ -27,8 +26,6 @@ public:
     explicit frmcalc(QWidget *parent = nullptr);
 
 private:
-    void buildTimerStrip();
-    void setFocusOrder();
     void load();
     void resizeForPickedTab();
     void showMessage(const QString &text, QMessageBox::Icon icon);
@@ -49,14 +46,10 @@ private:
 
     TabControl *m_tabs = nullptr;
     ProblemAnnouncer *m_announcer = nullptr;
-    DrillPage *m_addPage = nullptr;
-    DrillPage *m_subtractPage = nullptr;
-    DrillPage *m_multiplyPage = nullptr;
+    // In the order of Drill.
+    std::array<DrillPage *, 3> m_pages{};
     TimesTableOptions *m_tableOptions = nullptr;
-    QLineEdit *m_minutes = nullptr;
-    QPushButton *m_start = nullptr;
-    QPushButton *m_cancel = nullptr;
-    FocusStops m_focusOrder;
+    TimerStrip *m_timerStrip = nullptr;
 
     Drills m_drills{*this};
     LapTimer *m_lapTimer = nullptr;

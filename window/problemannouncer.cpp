@@ -8,22 +8,16 @@
 
 namespace sumwick {
 
-namespace {
-
-std::size_t pageOf(Drill drill)
+ProblemAnnouncer::ProblemAnnouncer(QTabWidget *tabs, const std::array<QWidget *, 3> &pages)
+    : QObject(tabs), m_tabs(tabs), m_refocus(tabs)
 {
-    return static_cast<std::size_t>(drill);
-}
-
-} // namespace
-
-ProblemAnnouncer::ProblemAnnouncer(QTabWidget *tabs) : QObject(tabs), m_tabs(tabs), m_refocus(tabs)
-{
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        m_pages[i].widget = pages[i];
 }
 
 ProblemAnnouncer::Page &ProblemAnnouncer::page(Drill drill)
 {
-    return m_pages[pageOf(drill)];
+    return m_pages[static_cast<std::size_t>(drill)];
 }
 
 void ProblemAnnouncer::problemShown(Drill drill, const ProblemNumbers &problem)
@@ -68,7 +62,7 @@ void ProblemAnnouncer::announce()
             continue;
         writeAccessibleTexts(drill, changedPage);
         newProblemOnShow |= std::exchange(changedPage.newProblem, false) &&
-                            m_tabs->currentIndex() == static_cast<int>(pageOf(drill));
+                            m_tabs->currentWidget() == changedPage.widget;
     }
     if (newProblemOnShow)
         m_refocus.sendFocusEvent();
@@ -81,10 +75,10 @@ void ProblemAnnouncer::writeAccessibleTexts(Drill drill, Page &page)
         words = spokenRightAnswer(page.score) + QLatin1Char(' ') + words;
     if (words == page.words)
         return;
-    const int index = static_cast<int>(pageOf(drill));
+    const int index = m_tabs->indexOf(page.widget);
     QTabBar *bar = m_tabs->tabBar();
     bar->setAccessibleTabName(index, spokenTabName(bar->tabText(index), words));
-    const QList<QWidget *> controls = m_tabs->widget(index)->findChildren<QWidget *>();
+    const QList<QWidget *> controls = page.widget->findChildren<QWidget *>();
     for (QWidget *control : controls) {
         const QString description = control->accessibleDescription();
         if ((control->focusPolicy() & Qt::TabFocus) &&

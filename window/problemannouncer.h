@@ -10,6 +10,7 @@
 #include <optional>
 
 class QTabWidget;
+class QWidget;
 
 namespace sumwick {
 
@@ -17,14 +18,14 @@ namespace sumwick {
 // page: the page's tab names it, and its Reset button and options describe it. A
 // screen reader speaks them as the focus arrives, and again when a new problem comes;
 // after a right answer, the words start with "Right." and the score it left, until the
-// score changes again. The page of a drill is the tab at the drill's place in the tab
-// control.
+// score changes again.
 class ProblemAnnouncer : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ProblemAnnouncer(QTabWidget *tabs);
+    // `pages` are the pages of `tabs` that show the drills, in the order of Drill.
+    ProblemAnnouncer(QTabWidget *tabs, const std::array<QWidget *, 3> &pages);
 
     // A drill has shown a new problem; it is put into words once the drill is done
     // drawing, as a nested draw shows one first that never stays on screen.
@@ -35,6 +36,7 @@ public:
 private:
     struct Page
     {
+        QWidget *widget = nullptr;
         std::optional<ProblemNumbers> problem;
         ScoreNumbers score;
         bool confirmingRightAnswer = false;

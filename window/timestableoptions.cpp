@@ -6,31 +6,27 @@
 
 namespace sumwick {
 
-TimesTableOptions::TimesTableOptions(const QString &caption, const QString &random,
-                                     FocusStops &focus, QWidget *parent)
+TimesTableOptions::TimesTableOptions(const QString &caption, const QString &random, QWidget *parent)
     : QGroupBox(caption, parent)
 {
     setObjectName(QStringLiteral("fraopt"));
-    auto addOption = [&](const QString &name, const QString &text, int row, int width,
-                         int focusStop) {
+    auto addOption = [&](const QString &name, const QString &text, int row, int width) {
         auto *option = new QRadioButton(text, this);
         option->setObjectName(name);
         option->setGeometry(twipsRect(90, 315 + 265 * row, width, 195));
-        focus.emplace_back(focusStop, option);
         connect(option, &QRadioButton::clicked, this, &TimesTableOptions::clicked);
         return option;
     };
     for (int table = 1; table <= 9; ++table) {
         const QString number = QString::number(table);
         QRadioButton *option =
-            addOption(QStringLiteral("opt") + number, QStringLiteral("x") + number, table - 1, 555,
-                      table == 9 ? 53 : 43 + table);
+            addOption(QStringLiteral("opt") + number, QStringLiteral("x") + number, table - 1, 555);
         // Read aloud, "x3" is the letter x and a number.
         //: How a screen reader names the option of one times table; %1 is its number.
         option->setAccessibleName(tr("%1 times table").arg(table));
         m_tables[static_cast<std::size_t>(table - 1)] = option;
     }
-    QRadioButton *randomTables = addOption(QStringLiteral("optrnd"), random, 9, 825, 52);
+    QRadioButton *randomTables = addOption(QStringLiteral("optrnd"), random, 9, 825);
     randomTables->setFont(arialNarrow(8.25));
     //: How a screen reader names the option that draws from every times table.
     randomTables->setAccessibleName(tr("all tables mixed"));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "window/focusorder.h"
-
 #include <QGroupBox>
 
 #include <array>
@@ -20,8 +18,7 @@ class TimesTableOptions : public QGroupBox
 
 public:
     // `random` is the last option's caption, in the window's language.
-    TimesTableOptions(const QString &caption, const QString &random, FocusStops &focus,
-                      QWidget *parent);
+    TimesTableOptions(const QString &caption, const QString &random, QWidget *parent);
 
     // The table picked, or nothing when "Random" is picked.
     std::optional<std::int16_t> chosenTable() const;
