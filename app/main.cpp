@@ -1,25 +1,19 @@
 #include "app/display.h"
+#include "app/platform.h"
 #include "window/application.h"
 #include "window/frmcalc.h"
 #include "window/translations.h"
 
 #include <QApplication>
 
-#ifdef Q_OS_WASM
-#include "web/page.h"
-#endif
-
 #include <memory>
 
 int main(int argc, char *argv[])
 {
-#ifndef Q_OS_WASM
-    // In a browser the page is the display, and its loader has checked that Qt can draw.
-    if (const QString why = sumwick::whyNoDisplay(); !why.isEmpty()) {
+    if (const QString why = sumwick::whyNoWindow(); !why.isEmpty()) {
         sumwick::reportNoWindow(why);
         return 1;
     }
-#endif
     auto guard = std::make_unique<sumwick::PlatformFailureGuard>();
     QApplication app(argc, argv);
     guard.reset();
@@ -27,10 +21,6 @@ int main(int argc, char *argv[])
     const sumwick::Translations translations;
 
     sumwick::frmcalc window;
-#ifdef Q_OS_WASM
-    sumwick::web::showInPage(window);
-#else
-    window.show();
-#endif
+    sumwick::showWindow(window);
     return QApplication::exec();
 }

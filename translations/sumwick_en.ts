@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
-    <name>Spoken</name>
+    <name>ScreenReader</name>
     <message numerus="yes">
         <source>%n attempt(s)</source>
         <translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
-    <name>Spoken</name>
+    <name>ScreenReader</name>
     <message>
         <source>plus</source>
         <translation>más</translation>
@@ -35,16 +35,6 @@
         <extracomment>Said after a right answer, before the new problem: %1 right answers of %2 attempts.</extracomment>
         <translation>Correcto. %1 de %2.</translation>
     </message>
-</context>
-<context>
-    <name>sumwick::AnswerTile</name>
-    <message>
-        <source>Press %1 to answer</source>
-        <translation>Pulsa %1 para responder</translation>
-    </message>
-</context>
-<context>
-    <name>sumwick::ProblemAnnouncer</name>
     <message>
         <source>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</source>
         <extracomment>Left operand, operator in words, right operand, then each answer after its key.</extracomment>
@@ -55,18 +45,62 @@
         <extracomment>A page&apos;s tab, as a screen reader names it: the caption, then the page&apos;s problem.</extracomment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The score: the attempts (%1), then how many of them were answered right (%2). A language may join them with its own comma, or the other way round.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::AnswerTile</name>
+    <message>
+        <source>Press %1 to answer</source>
+        <translation>Pulsa %1 para responder</translation>
+    </message>
 </context>
 <context>
     <name>sumwick::TimesTableOptions</name>
     <message>
-        <source>%1 times table</source>
-        <extracomment>How a screen reader names the option of one times table; %1 is its number.</extracomment>
-        <translation>tabla del %1</translation>
-    </message>
-    <message>
         <source>all tables mixed</source>
         <extracomment>How a screen reader names the option that draws from every times table.</extracomment>
         <translation>todas las tablas mezcladas</translation>
+    </message>
+    <message>
+        <source>1 times table</source>
+        <extracomment>How a screen reader names the option of one times table; the other eight follow.</extracomment>
+        <translation>tabla del 1</translation>
+    </message>
+    <message>
+        <source>2 times table</source>
+        <translation>tabla del 2</translation>
+    </message>
+    <message>
+        <source>3 times table</source>
+        <translation>tabla del 3</translation>
+    </message>
+    <message>
+        <source>4 times table</source>
+        <translation>tabla del 4</translation>
+    </message>
+    <message>
+        <source>5 times table</source>
+        <translation>tabla del 5</translation>
+    </message>
+    <message>
+        <source>6 times table</source>
+        <translation>tabla del 6</translation>
+    </message>
+    <message>
+        <source>7 times table</source>
+        <translation>tabla del 7</translation>
+    </message>
+    <message>
+        <source>8 times table</source>
+        <translation>tabla del 8</translation>
+    </message>
+    <message>
+        <source>9 times table</source>
+        <translation>tabla del 9</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,17 @@
 #include "window/answertile.h"
 #include "window/answertileaccessible.h"
+#include "window/contrast.h"
 
 #include <QMouseEvent>
 #include <QShortcut>
 
 namespace sumwick {
+
+namespace {
+
+const QColor tileGrey(0xE0, 0xE0, 0xE0);
+
+} // namespace
 
 AnswerTile::AnswerTile(QWidget *parent) : QLabel(parent)
 {
@@ -13,7 +20,17 @@ AnswerTile::AnswerTile(QWidget *parent) : QLabel(parent)
     setCursor(Qt::SizeAllCursor);
     setAutoFillBackground(true);
     QPalette tilePalette = palette();
-    tilePalette.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    tilePalette.setColor(QPalette::Window, tileGrey);
+    setPalette(tilePalette);
+}
+
+void AnswerTile::followTextColour(const QPalette &window)
+{
+    QPalette tilePalette = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        tilePalette.setColor(
+            group, QPalette::WindowText,
+            readableOn(window.color(group, QPalette::WindowText), {tileGrey}, largeTextContrast));
     setPalette(tilePalette);
 }
 

@@ -20,6 +20,10 @@ public:
     // Answers as a click on the tile does.
     void click() { emit clicked(); }
 
+    // Writes in the window's text colour where it stands out from the tile's fixed grey
+    // as large text must, and in black where it does not, as under a dark theme's white.
+    void followTextColour(const QPalette &window);
+
 signals:
     void clicked();
 

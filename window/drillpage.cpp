@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace sumwick {
 
 namespace {
@@ -76,7 +78,13 @@ DrillPage::DrillPage(Drill drill, const Captions &captions, TabControl *tabs)
         tabs->place(this, label, place);
         return label;
     };
-    placeLabel(10, captions.score, layout.scoreCaption, scoreFont);
+    // A caption wider than its place, as Swedish "poäng", takes the room up to the score;
+    // one that fits keeps its place.
+    QLabel *scoreCaption = placeLabel(10, captions.score, layout.scoreCaption, scoreFont);
+    const int room = layout.score.left() - layout.scoreCaption.left();
+    if (scoreCaption->sizeHint().width() > scoreCaption->width())
+        scoreCaption->resize(std::min(scoreCaption->sizeHint().width(), room),
+                             scoreCaption->height());
     m_score = placeLabel(9, QString(), layout.score, scoreFont);
     m_score->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_leftOperand = placeLabel(1, QStringLiteral("0"), layout.leftOperand, operandFont);

@@ -1,20 +1,23 @@
 #include "window/frmcalc.h"
+#include "window/answertile.h"
 #include "window/controls.h"
 #include "window/deferredicon.h"
 #include "window/drillpage.h"
 #include "window/focusorder.h"
 #include "window/png.h"
 #include "window/problemannouncer.h"
+#include "window/readablepalette.h"
 #include "window/spoken.h"
 #include "window/tabcontrol.h"
 #include "window/timerstrip.h"
 #include "window/timestableoptions.h"
 #include "window/twips.h"
 
+#include <QApplication>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 
 // Resources of a static library are registered by hand; outside any namespace.
 static void registerIcons()
@@ -77,6 +80,7 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
                                   this);
     setFocusOrder(this);
     m_tabs->setFocus();
+    followDesktopColours();
 
     // A click on the tab already on top counts as picking it too.
     connect(m_tabs, &QTabWidget::tabBarClicked, this, &frmcalc::resizeForPickedTab);
@@ -90,6 +94,28 @@ frmcalc::frmcalc(QWidget *parent) : QWidget(parent)
         move(screen->availableGeometry().center() - rect().center());
 
     load();
+}
+
+bool frmcalc::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // A desktop may switch between light and dark while the window is open.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        followDesktopColours();
+    return handled;
+}
+
+// The desktop's colours, where they keep every text readable: under a light desktop
+// the window is as the layout gives it; under a dark or high-contrast one the few
+// texts on the layout's own light colours, the tiles and Start, turn black.
+void frmcalc::followDesktopColours()
+{
+    const QPalette desktop = QApplication::palette(this);
+    const QPalette readable = readablePalette(desktop, style()->standardPalette());
+    setPalette(readable == desktop ? QPalette() : readable);
+    for (AnswerTile *tile : findChildren<AnswerTile *>())
+        tile->followTextColour(palette());
+    setStartColour(m_startColour);
 }
 
 // Runs once, after the controls exist and before the window is first shown.
@@ -111,6 +137,8 @@ void frmcalc::resizeForPickedTab()
 void frmcalc::showMessage(const QString &text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, applicationTitle, text, QMessageBox::Ok, this);
+    // A box is a window of its own, which takes the desktop's colours, not the window's.
+    box.setPalette(palette());
     box.setWindowModality(Qt::ApplicationModal);
     // Qt sizes the box to its text and button; a window manager's title bar, with its
     // icon and buttons, needs more room than that to show the title whole. The box lays
@@ -165,6 +193,7 @@ QString frmcalc::minutesText() const
 
 void frmcalc::setStartColour(StartColour colour)
 {
+    m_startColour = colour;
     m_timerStrip->setStartColour(colour);
 }
 

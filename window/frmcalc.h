@@ -25,7 +25,11 @@ class frmcalc : public QWidget, private DrillView, private LapTimerView
 public:
     explicit frmcalc(QWidget *parent = nullptr);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    void followDesktopColours();
     void load();
     void resizeForPickedTab();
     void showMessage(const QString &text, QMessageBox::Icon icon);
@@ -50,6 +54,7 @@ private:
     std::array<DrillPage *, 3> m_pages{};
     TimesTableOptions *m_tableOptions = nullptr;
     TimerStrip *m_timerStrip = nullptr;
+    StartColour m_startColour = StartColour::silver;
 
     Drills m_drills{*this};
     LapTimer *m_lapTimer = nullptr;

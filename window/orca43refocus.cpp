@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -13,6 +14,12 @@ Orca43Refocus::Orca43Refocus(QTabWidget *tabs) : m_tabs(tabs)
     connect(qApp, &QApplication::focusChanged, this, [this] { m_focusOnTab = false; });
     QTabBar *bar = tabs->tabBar();
     connect(bar, &QTabBar::currentChanged, this, [this, bar] { m_focusOnTab = bar->hasFocus(); });
+}
+
+bool Orca43Refocus::servesThisPlatform()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
 }
 
 void Orca43Refocus::sendFocusEvent()

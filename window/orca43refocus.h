@@ -22,6 +22,10 @@ class Orca43Refocus : public QObject
 public:
     explicit Orca43Refocus(QTabWidget *tabs);
 
+    // Whether the platform the program runs on reaches Orca: Qt's AT-SPI bridge, which
+    // Linux desktops have on X11 and on Wayland. Elsewhere nothing would hear the event.
+    static bool servesThisPlatform();
+
     // Sends the focus event for the current page's new problem; nothing when the focus
     // is outside the tab bar and the page on show.
     void sendFocusEvent();

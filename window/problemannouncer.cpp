@@ -9,10 +9,12 @@
 namespace sumwick {
 
 ProblemAnnouncer::ProblemAnnouncer(QTabWidget *tabs, const std::array<QWidget *, 3> &pages)
-    : QObject(tabs), m_tabs(tabs), m_refocus(tabs)
+    : QObject(tabs), m_tabs(tabs)
 {
     for (std::size_t i = 0; i < pages.size(); ++i)
         m_pages[i].widget = pages[i];
+    if (Orca43Refocus::servesThisPlatform())
+        m_refocus = std::make_unique<Orca43Refocus>(tabs);
 }
 
 ProblemAnnouncer::Page &ProblemAnnouncer::page(Drill drill)
@@ -64,8 +66,8 @@ void ProblemAnnouncer::announce()
         newProblemOnShow |= std::exchange(changedPage.newProblem, false) &&
                             m_tabs->currentWidget() == changedPage.widget;
     }
-    if (newProblemOnShow)
-        m_refocus.sendFocusEvent();
+    if (newProblemOnShow && m_refocus)
+        m_refocus->sendFocusEvent();
 }
 
 void ProblemAnnouncer::writeAccessibleTexts(Drill drill, Page &page)

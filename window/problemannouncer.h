@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QTabWidget;
@@ -52,7 +53,8 @@ private:
     void writeAccessibleTexts(Drill drill, Page &page);
 
     QTabWidget *m_tabs;
-    Orca43Refocus m_refocus;
+    // Only where the screen reader it works around can hear it.
+    std::unique_ptr<Orca43Refocus> m_refocus;
     std::array<Page, 3> m_pages;
     bool m_announcing = false;
 };

@@ -2,9 +2,20 @@
 
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 namespace sumwick {
 
 SumwickStyle::SumwickStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+QList<QColor> SumwickStyle::buttonShades(const QColor &button)
+{
+    // Fusion lightens the button colour the more the darker it is, takes a quarter of
+    // its saturation away, and shades the result 24% lighter or 10% darker.
+    QColor face = button.lighter(100 + std::max(1, (180 - qGray(button.rgb())) / 6));
+    face.setHsv(face.hue(), face.saturation() * 3 / 4, face.value());
+    return {face.darker(110), face.lighter(124)};
+}
 
 int SumwickStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                               const QWidget *widget) const

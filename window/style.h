@@ -16,6 +16,11 @@ class SumwickStyle : public QProxyStyle
 public:
     SumwickStyle();
 
+    // The darkest and the lightest colour the style paints a button face in, given the
+    // palette's button colour: pressed, and the top of its gradient under the mouse.
+    // The tabs and the tab control's pages take shades in between.
+    static QList<QColor> buttonShades(const QColor &button);
+
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,

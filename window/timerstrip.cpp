@@ -1,8 +1,9 @@
 #include "window/timerstrip.h"
+#include "window/contrast.h"
 #include "window/controls.h"
+#include "window/style.h"
 #include "window/twips.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,7 +58,6 @@ TimerStrip::TimerStrip(const Captions &captions, QWidget *window) : QGroupBox(wi
     m_start = makeButton(this, QStringLiteral("cmdstart"), captions.start);
     m_start->setAccessibleDescription(captions.startDescription);
     placed(m_start, twipsRect(2655, 270, 555, 330));
-    setStartColour(StartColour::silver);
 
     connect(m_start, &QPushButton::clicked, this, &TimerStrip::startClicked);
     connect(cancel, &QPushButton::clicked, this, &TimerStrip::cancelClicked);
@@ -74,6 +74,8 @@ QString TimerStrip::minutesText() const
 
 void TimerStrip::setStartColour(StartColour colour)
 {
+    // The window's colours, which follow the desktop's.
+    const QPalette colours = window()->palette();
     QColor background;
     switch (colour) {
     case StartColour::silver:
@@ -83,11 +85,18 @@ void TimerStrip::setStartColour(StartColour colour)
         background = QColor(0x00, 0xFF, 0x00);
         break;
     case StartColour::buttonFace:
-        background = QApplication::palette(m_start).color(QPalette::Button);
+        background = colours.color(QPalette::Button);
         break;
     }
     QPalette buttonPalette = m_start->palette();
     buttonPalette.setColor(QPalette::Button, background);
+    // The desktop's button text where it stands out from the colour; black on silver
+    // and green under a dark theme.
+    const QList<QColor> shades = SumwickStyle::buttonShades(background);
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        buttonPalette.setColor(
+            group, QPalette::ButtonText,
+            readableOn(colours.color(group, QPalette::ButtonText), shades, normalTextContrast));
     m_start->setPalette(buttonPalette);
 }
 

@@ -17,13 +17,19 @@ TimesTableOptions::TimesTableOptions(const QString &caption, const QString &rand
         connect(option, &QRadioButton::clicked, this, &TimesTableOptions::clicked);
         return option;
     };
+    // Read aloud, "x3" would be the letter x and a number. A text for each table, not one
+    // with the number put in: words around a number change with its sound in some
+    // languages, as Italian "dell'8" beside "del 3".
+    static const char *const spokenNames[] = {
+        //: How a screen reader names the option of one times table; the other eight follow.
+        QT_TR_NOOP("1 times table"), QT_TR_NOOP("2 times table"), QT_TR_NOOP("3 times table"),
+        QT_TR_NOOP("4 times table"), QT_TR_NOOP("5 times table"), QT_TR_NOOP("6 times table"),
+        QT_TR_NOOP("7 times table"), QT_TR_NOOP("8 times table"), QT_TR_NOOP("9 times table")};
     for (int table = 1; table <= 9; ++table) {
         const QString number = QString::number(table);
         QRadioButton *option =
             addOption(QStringLiteral("opt") + number, QStringLiteral("x") + number, table - 1, 555);
-        // Read aloud, "x3" is the letter x and a number.
-        //: How a screen reader names the option of one times table; %1 is its number.
-        option->setAccessibleName(tr("%1 times table").arg(table));
+        option->setAccessibleName(tr(spokenNames[table - 1]));
         m_tables[static_cast<std::size_t>(table - 1)] = option;
     }
     QRadioButton *randomTables = addOption(QStringLiteral("optrnd"), random, 9, 825);

@@ -137,7 +137,7 @@ TEST_P(LanguageTest, EveryTextFitsItsControl)
     }
 }
 
-// Needs the faces scripts/setup.sh installs: Noto CJK for Chinese and Japanese.
+// Needs the faces scripts/setup.sh installs: Noto CJK for Chinese, Japanese and Korean.
 TEST_P(LanguageTest, EveryCharacterHasAFace)
 {
     for (const QWidget *control : window.findChildren<QWidget *>()) {
@@ -233,6 +233,36 @@ TEST(Languages, QtsOwnButtonsComeFromQtsTranslations)
     EXPECT_EQ(okButton, "Aceptar");
 }
 
+// The words before or after a table's number follow how the number sounds: an article
+// elides before a vowel, a suffix takes the vowels of the number's name.
+TEST(Languages, EachTableIsNamedAsItsNumberSounds)
+{
+    struct Case
+    {
+        QString language;
+        std::vector<std::pair<int, QString>> tables;
+    };
+    const Case cases[] = {
+        {"ca", {{1, "taula de l'1"}, {8, "taula de l'8"}, {3, "taula del 3"}, {9, "taula del 9"}}},
+        {"it", {{1, "tabellina dell'1"}, {8, "tabellina dell'8"}, {2, "tabellina del 2"}}},
+        {"hu", {{1, "1-es szorzótábla"}, {5, "5-ös szorzótábla"}, {6, "6-os szorzótábla"},
+                {8, "8-as szorzótábla"}}},
+        {"tr", {{6, "6'lar çarpım tablosu"}, {9, "9'lar çarpım tablosu"},
+                {7, "7'ler çarpım tablosu"}}},
+        {"et", {{1, "ühe korrutustabel"}, {7, "seitsme korrutustabel"}}},
+        {"en", {{1, "1 times table"}, {8, "8 times table"}}},
+    };
+    for (const Case &c : cases) {
+        const Translations translations({c.language});
+        const frmcalc window;
+        for (const auto &[table, name] : c.tables) {
+            const auto *option = window.findChild<QRadioButton *>("opt" + QString::number(table));
+            ASSERT_NE(option, nullptr);
+            EXPECT_EQ(option->accessibleName(), name) << c.language.toStdString() << ' ' << table;
+        }
+    }
+}
+
 // A region the program has no texts of its own for gets the form of its language that
 // its children read, or English; so does a name that is no language at all.
 TEST(Languages, RegionsGetTheNearestLanguageTheirChildrenRead)
@@ -245,6 +275,9 @@ TEST(Languages, RegionsGetTheNearestLanguageTheirChildrenRead)
     const Case cases[] = {
         // A shipped language in any region.
         {{"ru_UA"}, "ru"}, {{"sv_FI"}, "sv"}, {{"de_CH"}, "de"}, {{"ca_ES@valencia"}, "ca"},
+        {{"ko_KR"}, "ko"}, {{"ko_KP"}, "ko"}, {{"vi_VN"}, "vi"}, {{"hr_BA"}, "hr"},
+        {{"et_EE"}, "et"}, {{"lv_LV"}, "lv"}, {{"lt_LT"}, "lt"}, {{"sl_SI"}, "sl"},
+        {{"bg_BG"}, "bg"},
         // Portuguese: Brazil's, or Portugal's as the rest of the world learns it.
         {{"pt_BR"}, "pt_BR"}, {{"pt_PT"}, "pt_PT"}, {{"pt_AO"}, "pt_PT"}, {{"pt"}, "pt_BR"},
         // Chinese in simplified characters only.
@@ -252,8 +285,11 @@ TEST(Languages, RegionsGetTheNearestLanguageTheirChildrenRead)
         {{"zh_TW"}, ""}, {{"zh_HK"}, ""}, {{"zh-Hant-CN"}, ""},
         // Norwegian in Bokmål, Nynorsk readers included.
         {{"nb_NO"}, "nb"}, {{"no"}, "nb"}, {{"nn_NO"}, "nb"},
+        // Serbian in Cyrillic, which Serbia's pupils learn first and read in every
+        // school book, for a desktop set to the Latin letters too.
+        {{"sr_RS"}, "sr"}, {{"sr_BA"}, "sr"}, {{"sr_RS@latin"}, "sr"}, {{"sr-Latn-RS"}, "sr"},
         // A neighbour's language is no stand-in.
-        {{"ms_MY"}, ""}, {{"be_BY"}, ""},
+        {{"ms_MY"}, ""}, {{"be_BY"}, ""}, {{"bs_BA"}, ""}, {{"mk_MK"}, ""},
         // No language at all.
         {{"xx"}, ""}, {{"not a locale!"}, ""}, {{"C"}, ""}, {{""}, ""},
         // The first that gives a language decides.

@@ -21,7 +21,7 @@ mkdir -p "$(dirname "$prefix")"
 (
     flock 9
     [ -f "$prefix/.ready" ] && exit 0
-    # The layout's faces, and for Chinese and Japanese the face a Windows desktop has
+    # The layout's faces, and for Chinese, Japanese and Korean the face a Windows desktop has
     # for their characters: Noto CJK stands in for it.
     mkdir -p "$prefix/fonts"
     ln -sf /usr/share/fonts/truetype/liberation/*.ttf \

@@ -1,0 +1,17 @@
+#include "app/platform.h"
+#include "web/page.h"
+
+namespace sumwick {
+
+// In a browser the page is the display, and its loader has checked that Qt can draw.
+QString whyNoWindow()
+{
+    return {};
+}
+
+void showWindow(QWidget &window)
+{
+    web::showInPage(window);
+}
+
+} // namespace sumwick

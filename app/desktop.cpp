@@ -1,0 +1,18 @@
+#include "app/display.h"
+#include "app/platform.h"
+
+#include <QWidget>
+
+namespace sumwick {
+
+QString whyNoWindow()
+{
+    return whyNoDisplay();
+}
+
+void showWindow(QWidget &window)
+{
+    window.show();
+}
+
+} // namespace sumwick

@@ -1,0 +1,188 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hr" sourcelanguage="en">
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>puta</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The score: the attempts (%1), then how many of them were answered right (%2). A language may join them with its own comma, or the other way round.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n pokušaj</numerusform>
+            <numerusform>%n pokušaja</numerusform>
+            <numerusform>%n pokušaja</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
+        <translation>
+            <numerusform>%n točan odgovor</numerusform>
+            <numerusform>%n točna odgovora</numerusform>
+            <numerusform>%n točnih odgovora</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right. %1 of %2.</source>
+        <extracomment>Said after a right answer, before the new problem: %1 right answers of %2 attempts.</extracomment>
+        <translation>Točno. %1 od %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</source>
+        <extracomment>Left operand, operator in words, right operand, then each answer after its key.</extracomment>
+        <translation>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A page&apos;s tab, as a screen reader names it: the caption, then the page&apos;s problem.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::AnswerTile</name>
+    <message>
+        <source>Press %1 to answer</source>
+        <translation>Pritisni %1 za odgovor</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::TimesTableOptions</name>
+    <message>
+        <source>1 times table</source>
+        <extracomment>How a screen reader names the option of one times table; the other eight follow.</extracomment>
+        <translation>množenje brojem 1</translation>
+    </message>
+    <message>
+        <source>2 times table</source>
+        <translation>množenje brojem 2</translation>
+    </message>
+    <message>
+        <source>3 times table</source>
+        <translation>množenje brojem 3</translation>
+    </message>
+    <message>
+        <source>4 times table</source>
+        <translation>množenje brojem 4</translation>
+    </message>
+    <message>
+        <source>5 times table</source>
+        <translation>množenje brojem 5</translation>
+    </message>
+    <message>
+        <source>6 times table</source>
+        <translation>množenje brojem 6</translation>
+    </message>
+    <message>
+        <source>7 times table</source>
+        <translation>množenje brojem 7</translation>
+    </message>
+    <message>
+        <source>8 times table</source>
+        <translation>množenje brojem 8</translation>
+    </message>
+    <message>
+        <source>9 times table</source>
+        <translation>množenje brojem 9</translation>
+    </message>
+    <message>
+        <source>all tables mixed</source>
+        <extracomment>How a screen reader names the option that draws from every times table.</extracomment>
+        <translation>cijela tablica množenja, izmiješano</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::frmcalc</name>
+    <message>
+        <source>Test Your %1</source>
+        <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
+        <translation>%1: računaj!</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>bodovi</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ponovo</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Odgovori</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Zbroji</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Oduzmi</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Pomnoži</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Tablica</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Sve</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Štoperica</translation>
+    </message>
+    <message>
+        <source>Laptime</source>
+        <translation>Vrijeme</translation>
+    </message>
+    <message>
+        <source>Lap time in minutes</source>
+        <translation>Vrijeme u minutama</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stops the lap timer</source>
+        <translation>Zaustavlja štopericu</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Kreni</translation>
+    </message>
+    <message>
+        <source>Starts the lap timer</source>
+        <translation>Pokreće štopericu</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Netočno!</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up!</source>
+        <translation>Vrijeme je isteklo!</translation>
+    </message>
+</context>
+</TS>

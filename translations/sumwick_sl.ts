@@ -1,0 +1,190 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sl" sourcelanguage="en">
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>krat</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The score: the attempts (%1), then how many of them were answered right (%2). A language may join them with its own comma, or the other way round.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n poskus</numerusform>
+            <numerusform>%n poskusa</numerusform>
+            <numerusform>%n poskusi</numerusform>
+            <numerusform>%n poskusov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <extracomment>Said after the attempts: how many of them were answered right.</extracomment>
+        <translation>
+            <numerusform>%n pravilen odgovor</numerusform>
+            <numerusform>%n pravilna odgovora</numerusform>
+            <numerusform>%n pravilni odgovori</numerusform>
+            <numerusform>%n pravilnih odgovorov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right. %1 of %2.</source>
+        <extracomment>Said after a right answer, before the new problem: %1 right answers of %2 attempts.</extracomment>
+        <translation>Pravilno. %1 od %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</source>
+        <extracomment>Left operand, operator in words, right operand, then each answer after its key.</extracomment>
+        <translation>%1 %2 %3. 1: %4, 2: %5, 3: %6, 4: %7, 5: %8</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A page&apos;s tab, as a screen reader names it: the caption, then the page&apos;s problem.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::AnswerTile</name>
+    <message>
+        <source>Press %1 to answer</source>
+        <translation>Pritisni %1 za odgovor</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::TimesTableOptions</name>
+    <message>
+        <source>1 times table</source>
+        <extracomment>How a screen reader names the option of one times table; the other eight follow.</extracomment>
+        <translation>poštevanka števila 1</translation>
+    </message>
+    <message>
+        <source>2 times table</source>
+        <translation>poštevanka števila 2</translation>
+    </message>
+    <message>
+        <source>3 times table</source>
+        <translation>poštevanka števila 3</translation>
+    </message>
+    <message>
+        <source>4 times table</source>
+        <translation>poštevanka števila 4</translation>
+    </message>
+    <message>
+        <source>5 times table</source>
+        <translation>poštevanka števila 5</translation>
+    </message>
+    <message>
+        <source>6 times table</source>
+        <translation>poštevanka števila 6</translation>
+    </message>
+    <message>
+        <source>7 times table</source>
+        <translation>poštevanka števila 7</translation>
+    </message>
+    <message>
+        <source>8 times table</source>
+        <translation>poštevanka števila 8</translation>
+    </message>
+    <message>
+        <source>9 times table</source>
+        <translation>poštevanka števila 9</translation>
+    </message>
+    <message>
+        <source>all tables mixed</source>
+        <extracomment>How a screen reader names the option that draws from every times table.</extracomment>
+        <translation>vse poštevanke, pomešane</translation>
+    </message>
+</context>
+<context>
+    <name>sumwick::frmcalc</name>
+    <message>
+        <source>Test Your %1</source>
+        <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
+        <translation>%1: računaj!</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>točke</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Znova</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Odgovori</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Seštevanje</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Odštevanje</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Množenje</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Poštevanka</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Vse</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Štoparica</translation>
+    </message>
+    <message>
+        <source>Laptime</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Lap time in minutes</source>
+        <translation>Čas v minutah</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ustavi</translation>
+    </message>
+    <message>
+        <source>Stops the lap timer</source>
+        <translation>Ustavi štoparico</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Začni</translation>
+    </message>
+    <message>
+        <source>Starts the lap timer</source>
+        <translation>Zažene štoparico</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Napačno!</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up!</source>
+        <translation>Čas je potekel!</translation>
+    </message>
+</context>
+</TS>
