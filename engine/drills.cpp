@@ -30,46 +30,18 @@ std::string scoreText(std::int16_t attempts, std::int16_t right)
     return numberText(attempts) + "/" + numberText(right);
 }
 
-DrillFields fieldsOf(Drill drill)
-{
-    switch (drill) {
-    case Drill::add:
-        return {&DrillState::inchoice1, &DrillState::inchoice2, &DrillState::intotscore,
-                &DrillState::inrightansw};
-    case Drill::subtract:
-        return {&DrillState::inchoice3, &DrillState::inchoice4, &DrillState::intotscore1,
-                &DrillState::inrightansw1};
-    case Drill::multiply:
-        break;
-    }
-    return {&DrillState::inchoice5, &DrillState::inchoice6, &DrillState::intotscore2,
-            &DrillState::inrightansw2};
-}
-
-std::pair<std::int16_t, std::int16_t> operands(const DrillState &state, Drill drill)
-{
-    const DrillFields fields = fieldsOf(drill);
-    return {state.*fields.left, state.*fields.right};
-}
-
-Drills::Tally Drills::tally(Drill drill)
-{
-    const DrillFields fields = fieldsOf(drill);
-    return {m_state.*fields.attempts, m_state.*fields.correct};
-}
-
 std::int16_t Drills::trueResult(Drill drill) const
 {
-    const auto [left, right] = operands(m_state, drill);
+    const DrillRecord &record = m_state[drill];
     switch (drill) {
     case Drill::add:
-        return i16(left + right);
+        return i16(record.left + record.right);
     case Drill::subtract:
-        return i16(left - right);
+        return i16(record.left - record.right);
     case Drill::multiply:
         break;
     }
-    return i16(left * right);
+    return i16(record.left * record.right);
 }
 
 void Drills::draw(Drill drill)
@@ -86,27 +58,27 @@ void Drills::draw(Drill drill)
 
 void Drills::showScore(Drill drill)
 {
-    const Tally t = tally(drill);
-    m_view.setText(drill, Slot::score, scoreText(t.attempts, t.right));
-    m_view.scoreShown(drill, {t.attempts, t.right});
+    const DrillRecord &record = m_state[drill];
+    m_view.setText(drill, Slot::score, scoreText(record.attempts, record.correct));
+    m_view.scoreShown(drill, {record.attempts, record.correct});
 }
 
 void Drills::countAttempt(Drill drill)
 {
-    bump(tally(drill).attempts);
+    bump(m_state[drill].attempts);
     showScore(drill);
 }
 
 void Drills::countCorrect(Drill drill)
 {
-    Tally t = tally(drill);
-    bump(t.right);
+    DrillRecord &record = m_state[drill];
+    bump(record.correct);
     // Only a correct answer on exactly the 100th attempt starts the page afresh.
-    if (t.attempts == 100) {
+    if (record.attempts == 100) {
         if (drill == Drill::multiply) {
             // No draw here: the answer's own draw follows, so the factor history sees one.
-            t.attempts = 0;
-            t.right = 0;
+            record.attempts = 0;
+            record.correct = 0;
         } else {
             reset(drill);
         }
@@ -129,9 +101,9 @@ void Drills::answer(Drill drill, int position)
 
 void Drills::reset(Drill drill)
 {
-    Tally t = tally(drill);
-    t.attempts = 0;
-    t.right = 0;
+    DrillRecord &record = m_state[drill];
+    record.attempts = 0;
+    record.correct = 0;
     showScore(drill);
     draw(drill);
 }
@@ -154,41 +126,44 @@ void Drills::layTiles(Drill drill, std::int16_t correct, const std::array<std::i
     for (int position = 1; position <= 5; ++position)
         m_view.setText(drill, tileSlot(position),
                        numberText(tiles[static_cast<std::size_t>(position - 1)]));
-    const auto [left, right] = operands(m_state, drill);
-    m_view.problemShown(drill, {left, right, tiles});
+    const DrillRecord &record = m_state[drill];
+    m_view.problemShown(drill, {record.left, record.right, tiles});
 }
 
 void Drills::newadd()
 {
-    m_state.inchoice1 = drawOperand(Drill::add, Slot::leftOperand);
-    m_state.inchoice2 = drawOperand(Drill::add, Slot::rightOperand);
-    const int s = m_state.inchoice1 + m_state.inchoice2;
+    DrillRecord &add = m_state[Drill::add];
+    add.left = drawOperand(Drill::add, Slot::leftOperand);
+    add.right = drawOperand(Drill::add, Slot::rightOperand);
+    const int s = add.left + add.right;
     layTiles(Drill::add, i16(s), {i16(s + 1), i16(s + 2), i16(s - 1), i16(s - 2)});
 }
 
 void Drills::newsubtr()
 {
-    m_state.inchoice3 = drawOperand(Drill::subtract, Slot::leftOperand);
-    m_state.inchoice4 = drawOperand(Drill::subtract, Slot::rightOperand);
+    DrillRecord &subtract = m_state[Drill::subtract];
+    subtract.left = drawOperand(Drill::subtract, Slot::leftOperand);
+    subtract.right = drawOperand(Drill::subtract, Slot::rightOperand);
     // A negative difference is drawn again, nested; this run then lays out the
     // tiles anew for the pair the nested run left.
-    if (m_state.inchoice3 < m_state.inchoice4)
+    if (subtract.left < subtract.right)
         newsubtr();
-    const int d = m_state.inchoice3 - m_state.inchoice4;
+    const int d = subtract.left - subtract.right;
     layTiles(Drill::subtract, i16(d), {i16(d + 1), i16(d + 2), i16(d - 1), i16(d - 2)});
 }
 
 void Drills::newmultiply()
 {
+    DrillRecord &multiply = m_state[Drill::multiply];
     const auto table = m_view.chosenTable();
-    m_state.inchoice5 = table ? *table : m_random.rnd1to(9);
-    m_view.setText(Drill::multiply, Slot::leftOperand, numberText(m_state.inchoice5));
-    m_state.inchoice6 = m_random.rnd1to(9);
+    multiply.left = table ? *table : m_random.rnd1to(9);
+    m_view.setText(Drill::multiply, Slot::leftOperand, numberText(multiply.left));
+    multiply.right = m_random.rnd1to(9);
     choicecheck();
-    m_view.setText(Drill::multiply, Slot::rightOperand, numberText(m_state.inchoice6));
+    m_view.setText(Drill::multiply, Slot::rightOperand, numberText(multiply.right));
 
-    const int n = m_state.inchoice5;
-    const int p = n * m_state.inchoice6;
+    const int n = multiply.left;
+    const int p = n * multiply.right;
     std::array<std::int16_t, 4> wrong = {i16(p + 1), i16(p + 2), i16(p - 1), i16(p - 2)};
     if (n >= 2 && n <= 9)
         wrong = {i16(p + 2 * n), i16(p + n), i16(p - n), i16(p - 2 * n)};
@@ -206,7 +181,8 @@ void Drills::choicecheck()
         m_state.inchoicecount = 0;
         choicecheck();
     }
-    m_choicehist[static_cast<std::size_t>(m_state.inchoicecount - 1)] = m_state.inchoice6;
+    m_choicehist[static_cast<std::size_t>(m_state.inchoicecount - 1)] =
+        m_state[Drill::multiply].right;
     if (m_choicehist[0] == m_choicehist[1])
         newmultiply();
 }

@@ -6,40 +6,38 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <utility>
 
 namespace sumwick {
 
-// Everything the three drills remember, all 0 at start.
+// What one drill remembers, all 0 at start. The fields of the addition, subtraction and
+// multiplication drills are the window's inchoice1 to inchoice6, intotscore to
+// intotscore2 and inrightansw to inrightansw2:
+//   left      inchoice1, inchoice3, inchoice5 (the times table)
+//   right     inchoice2, inchoice4, inchoice6
+//   attempts  intotscore, intotscore1, intotscore2
+//   correct   inrightansw, inrightansw1, inrightansw2
+struct DrillRecord
+{
+    std::int16_t left = 0;
+    std::int16_t right = 0;
+    std::int16_t attempts = 0;
+    std::int16_t correct = 0;
+
+    friend bool operator==(const DrillRecord &, const DrillRecord &) = default;
+};
+
+// Everything the three drills remember.
 struct DrillState
 {
-    std::int16_t inchoice1 = 0; // addition, left operand
-    std::int16_t inchoice2 = 0; // addition, right operand
-    std::int16_t inchoice3 = 0; // subtraction, left operand
-    std::int16_t inchoice4 = 0; // subtraction, right operand
-    std::int16_t inchoice5 = 0; // multiplication, the times table
-    std::int16_t inchoice6 = 0; // multiplication, right factor
-    std::int16_t intotscore = 0;   // addition, attempts
-    std::int16_t intotscore1 = 0;  // subtraction, attempts
-    std::int16_t intotscore2 = 0;  // multiplication, attempts
-    std::int16_t inrightansw = 0;  // addition, correct answers
-    std::int16_t inrightansw1 = 0; // subtraction, correct answers
-    std::int16_t inrightansw2 = 0; // multiplication, correct answers
-    std::int16_t inchoicecount = 0; // slot last written in choicehist
-};
+    std::array<DrillRecord, 3> records{}; // in the order of Drill
+    std::int16_t inchoicecount = 0;       // slot last written in choicehist
 
-// Where in the record each drill keeps its problem's operands and its counters.
-struct DrillFields
-{
-    std::int16_t DrillState::*left;
-    std::int16_t DrillState::*right;
-    std::int16_t DrillState::*attempts;
-    std::int16_t DrillState::*correct;
+    DrillRecord &operator[](Drill drill) { return records[static_cast<std::size_t>(drill)]; }
+    const DrillRecord &operator[](Drill drill) const
+    {
+        return records[static_cast<std::size_t>(drill)];
+    }
 };
-DrillFields fieldsOf(Drill drill);
-
-// The left and right operands of a drill's problem in the record.
-std::pair<std::int16_t, std::int16_t> operands(const DrillState &state, Drill drill);
 
 // The addition, subtraction and multiplication drills of one window.
 class Drills
@@ -48,20 +46,14 @@ public:
     explicit Drills(DrillView &view) : m_view(view) {}
 
     void newadd();
-    void totadd() { countAttempt(Drill::add); }
-    void rightadd() { countCorrect(Drill::add); }
     void answadd(int position) { answer(Drill::add, position); }
     void resetadd() { reset(Drill::add); }
 
     void newsubtr();
-    void totsubtr() { countAttempt(Drill::subtract); }
-    void rightsubtr() { countCorrect(Drill::subtract); }
     void answsubtr(int position) { answer(Drill::subtract, position); }
     void resetsubtr() { reset(Drill::subtract); }
 
     void newmultiply();
-    void totmultiply() { countAttempt(Drill::multiply); }
-    void rightmultiply() { countCorrect(Drill::multiply); }
     void answmultiply(int position) { answer(Drill::multiply, position); }
     void resetmultiply() { reset(Drill::multiply); }
 
@@ -77,16 +69,11 @@ public:
     const std::array<std::int16_t, 3> &choicehist() const { return m_choicehist; }
 
 private:
-    struct Tally
-    {
-        std::int16_t &attempts;
-        std::int16_t &right;
-    };
-
-    Tally tally(Drill drill);
     std::int16_t trueResult(Drill drill) const;
 
+    // tot…: counts an attempt and shows the score.
     void countAttempt(Drill drill);
+    // right…: counts a correct answer, with the rule at 100 attempts, and shows the score.
     void countCorrect(Drill drill);
     void showScore(Drill drill);
 

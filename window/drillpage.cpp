@@ -22,7 +22,6 @@ struct PageLayout
 {
     const char *word; // between "lbl" and the role number
     const char *resetName;
-    int resetFocus;
     const char *frameName;
     const char *operatorText;
     QRect scoreCaption, score, reset, leftOperand, operatorSign, rightOperand, answers;
@@ -31,19 +30,19 @@ struct PageLayout
 const PageLayout &layoutOf(Drill drill)
 {
     static const PageLayout add = {
-        "", "cmdreset", 12, "fraansw", "+",
+        "", "cmdreset", "fraansw", "+",
         twipsRect(405, 547, 795, 360), twipsRect(1710, 555, 435, 330),
         twipsRect(2565, 540, 645, 375), twipsRect(900, 945, 405, 840),
         twipsRect(1560, 945, 420, 840), twipsRect(2250, 945, 405, 840),
         twipsRect(720, 1755, 2130, 2130)};
     static const PageLayout subtract = {
-        "subtr", "cmdresetsubtr", 19, "fraanswsubtr", "-",
+        "subtr", "cmdresetsubtr", "fraanswsubtr", "-",
         twipsRect(405, 547, 795, 360), twipsRect(1665, 555, 435, 330),
         twipsRect(2565, 540, 645, 375), twipsRect(900, 945, 405, 840),
         twipsRect(1620, 855, 240, 840), twipsRect(2250, 945, 405, 840),
         twipsRect(720, 1755, 2130, 2130)};
     static const PageLayout multiply = {
-        "multiply", "cmdmultiplyreset", 37, "fraanswmultiply", "x",
+        "multiply", "cmdmultiplyreset", "fraanswmultiply", "x",
         twipsRect(180, 540, 795, 360), twipsRect(1350, 540, 435, 330),
         twipsRect(2340, 540, 645, 375), twipsRect(360, 1035, 405, 840),
         twipsRect(1020, 990, 405, 840), twipsRect(1710, 1035, 405, 840),
@@ -68,7 +67,7 @@ constexpr std::array<QRect, 5> tilePlaces = {
 } // namespace
 
 DrillPage::DrillPage(Drill drill, const Captions &captions, const Numerals &numerals,
-                     TabControl *tabs, FocusStops &focus)
+                     TabControl *tabs)
 {
     const PageLayout &layout = layoutOf(drill);
     tabs->addTab(this, captions.tab);
@@ -107,7 +106,6 @@ DrillPage::DrillPage(Drill drill, const Captions &captions, const Numerals &nume
 
     QPushButton *reset = makeButton(this, QString::fromLatin1(layout.resetName), captions.reset);
     tabs->place(this, reset, layout.reset);
-    focus.emplace_back(layout.resetFocus, reset);
     connect(reset, &QPushButton::clicked, this, &DrillPage::resetClicked);
 
     QGroupBox *answers = makeFrame(this, QString::fromLatin1(layout.frameName), captions.answers);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/drillview.h"
-#include "window/focusorder.h"
 
 #include <QWidget>
 
@@ -27,10 +26,9 @@ public:
         QString tab, score, reset, answers;
     };
 
-    // Adds the page to `tabs` and its controls' focus stops to `focus`. The sum reads as
-    // `numerals` write it, and its keys take the digits they show too.
-    DrillPage(Drill drill, const Captions &captions, const Numerals &numerals, TabControl *tabs,
-              FocusStops &focus);
+    // Adds the page to `tabs`. The sum reads as `numerals` write it, and its keys take
+    // the digits they show too.
+    DrillPage(Drill drill, const Captions &captions, const Numerals &numerals, TabControl *tabs);
 
     // Writes a label the drill shows its problem or score in; operands and the score
     // size themselves to their text, growing away from the edge the text starts at.

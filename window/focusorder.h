@@ -1,14 +1,11 @@
 #pragma once
 
-#include <utility>
-#include <vector>
-
 class QWidget;
 
 namespace sumwick {
 
-// Controls by their place in the window's keyboard focus order, gathered from the
-// parts of the window in any order.
-using FocusStops = std::vector<std::pair<int, QWidget *>>;
+// Chains the controls of `window` that take the keyboard focus in the window's order
+// (Tab key), from the tab control to the last times-table option.
+void setFocusOrder(QWidget *window);
 
 } // namespace sumwick

@@ -1,29 +1,24 @@
 #include "window/frmcalc.h"
 #include "window/answertile.h"
-#include "window/contrast.h"
 #include "window/controls.h"
 #include "window/deferredicon.h"
 #include "window/drillpage.h"
+#include "window/focusorder.h"
 #include "window/mirror.h"
 #include "window/png.h"
 #include "window/problemannouncer.h"
 #include "window/readablepalette.h"
 #include "window/spoken.h"
-#include "window/style.h"
 #include "window/tabcontrol.h"
+#include "window/timerstrip.h"
 #include "window/timestableoptions.h"
 #include "window/twips.h"
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
-
-#include <algorithm>
-#include <cmath>
+#include <QStyle>
 
 // Resources of a static library are registered by hand; outside any namespace.
 static void registerIcons()
@@ -37,21 +32,8 @@ namespace {
 
 const QString applicationTitle = QStringLiteral("Sumwick");
 
-// The tab control's and the timer strip's places in the window.
+// The tab control's place in the window.
 constexpr QRect tabsPlace = twipsRect(90, 90, 3660, 4200);
-constexpr QRect timerStripPlace = twipsRect(225, 4320, 3345, 735);
-
-// The word in a rule of hyphens as long as the English "Timer" takes, thirty hyphens
-// before it and twenty-nine after; a longer word takes the place of hyphens.
-QString hyphenRule(const QString &word, const QFontMetrics &metrics)
-{
-    const QChar hyphen = QLatin1Char('-');
-    const int spare = metrics.horizontalAdvance(QStringLiteral("Timer")) -
-                      metrics.horizontalAdvance(word);
-    const int hyphens = std::max(
-        0, 59 + static_cast<int>(std::floor(double(spare) / metrics.horizontalAdvance(hyphen))));
-    return QString(hyphens - hyphens / 2, hyphen) + word + QString(hyphens / 2, hyphen);
-}
 
 } // namespace
 
@@ -73,32 +55,37 @@ frmcalc::frmcalc(const Numerals &numerals, QWidget *parent) : QWidget(parent), m
     m_tabs = new TabControl(twips(520), this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     placeInParent(m_tabs, tabsPlace);
-    m_focusOrder.emplace_back(0, m_tabs);
-    m_announcer = new ProblemAnnouncer(m_tabs, m_numerals);
 
     const auto addPage = [this](Drill drill, const QString &caption) {
         auto *page = new DrillPage(drill, {caption, tr("score"), tr("Reset"), tr("Answers")},
-                                   m_numerals, m_tabs, m_focusOrder);
+                                   m_numerals, m_tabs);
         connect(page, &DrillPage::answered, this,
                 [this, drill](int position) { m_drills.answer(drill, position); });
         connect(page, &DrillPage::resetClicked, this, [this, drill] { m_drills.reset(drill); });
-        return page;
+        m_pages[static_cast<std::size_t>(drill)] = page;
     };
-    m_addPage = addPage(Drill::add, tr("Add"));
-    m_subtractPage = addPage(Drill::subtract, tr("Subtract"));
-    m_multiplyPage = addPage(Drill::multiply, tr("Multiply"));
+    addPage(Drill::add, tr("Add"));
+    addPage(Drill::subtract, tr("Subtract"));
+    addPage(Drill::multiply, tr("Multiply"));
+    m_announcer = new ProblemAnnouncer(
+        m_tabs, {page(Drill::add), page(Drill::subtract), page(Drill::multiply)}, m_numerals);
     for (Drill drill : {Drill::add, Drill::subtract, Drill::multiply}) {
         // As the drills write it, spoken name and all.
         setText(drill, Slot::score, scoreText(0, 0));
         scoreShown(drill, {});
     }
+    DrillPage *multiplyPage = page(Drill::multiply);
     const QRect optionsPlace = twipsRect(2475, 1035, 1005, 2985);
     m_tableOptions = new TimesTableOptions(tr("Options"), tr("Random"), m_numerals,
-                                           optionsPlace.size(), m_focusOrder, m_multiplyPage);
-    m_tabs->place(m_multiplyPage, m_tableOptions, optionsPlace);
+                                           optionsPlace.size(), multiplyPage);
+    m_tabs->place(multiplyPage, m_tableOptions, optionsPlace);
     connect(m_tableOptions, &TimesTableOptions::clicked, this, [this] { m_drills.newmultiply(); });
-    buildTimerStrip();
-    setFocusOrder();
+    m_timerStrip = new TimerStrip({tr("Timer"), tr("Laptime"), tr("Lap time in minutes"), tr("min"),
+                                   tr("Cancel"), tr("Stops the lap timer"), tr("Start"),
+                                   tr("Starts the lap timer")},
+                                  m_numerals, this);
+    setFocusOrder(this);
+    m_tabs->setFocus();
     followDesktopColours();
 
     // A click on the tab already on top counts as picking it too.
@@ -106,54 +93,13 @@ frmcalc::frmcalc(const Numerals &numerals, QWidget *parent) : QWidget(parent), m
     connect(m_tabs, &QTabWidget::currentChanged, this, &frmcalc::resizeForPickedTab);
 
     m_lapTimer = new LapTimer(*this, this);
-    connect(m_start, &QPushButton::clicked, m_lapTimer, &LapTimer::start);
-    connect(m_cancel, &QPushButton::clicked, m_lapTimer, &LapTimer::cancel);
-    // A line edit keeps every edit for undo, without end; forgetting them once the user
-    // is done with the box keeps a day of typed minutes from piling up.
-    connect(m_minutes, &QLineEdit::editingFinished, m_minutes,
-            [minutes = m_minutes] { minutes->setText(minutes->text()); });
+    connect(m_timerStrip, &TimerStrip::startClicked, m_lapTimer, &LapTimer::start);
+    connect(m_timerStrip, &TimerStrip::cancelClicked, m_lapTimer, &LapTimer::cancel);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     load();
-}
-
-void frmcalc::buildTimerStrip()
-{
-    const QString word = tr("Timer");
-    QGroupBox *strip = makeFrame(this, QStringLiteral("fratime"), QString());
-    m_timerStrip = strip;
-    placeInParent(strip, timerStripPlace);
-    // The rule of hyphens only fits the strip in the narrow face; the controls keep the
-    // window's font.
-    strip->setFont(arialNarrow(8.25));
-    strip->setTitle(hyphenRule(word, strip->fontMetrics()));
-    // Read aloud, the rule of hyphens would be a long run of "dash".
-    strip->setAccessibleName(word);
-
-    auto placed = [this](QWidget *control, const QRect &place) {
-        control->setFont(font());
-        placeInParent(control, place);
-    };
-    placed(makeLabel(strip, QStringLiteral("Label1"), tr("Laptime")),
-           twipsRect(90, 315, 600, 240));
-    m_minutes = new QLineEdit(m_numerals.shown(1), strip);
-    m_minutes->setObjectName(QStringLiteral("txttime"));
-    m_minutes->setMaxLength(2);
-    m_minutes->setAccessibleName(tr("Lap time in minutes"));
-    placed(m_minutes, twipsRect(765, 300, 330, 285));
-    placed(makeLabel(strip, QStringLiteral("Label2"), tr("min")),
-           twipsRect(1170, 315, 465, 240));
-    m_cancel = makeButton(strip, QStringLiteral("cmdtimereset"), tr("Cancel"));
-    m_cancel->setAccessibleDescription(tr("Stops the lap timer"));
-    placed(m_cancel, twipsRect(1845, 270, 645, 330));
-    m_start = makeButton(strip, QStringLiteral("cmdstart"), tr("Start"));
-    m_start->setAccessibleDescription(tr("Starts the lap timer"));
-    placed(m_start, twipsRect(2655, 270, 555, 330));
-    m_focusOrder.emplace_back(15, m_minutes);
-    m_focusOrder.emplace_back(17, m_cancel);
-    m_focusOrder.emplace_back(18, m_start);
 }
 
 bool frmcalc::event(QEvent *event)
@@ -178,14 +124,6 @@ void frmcalc::followDesktopColours()
     setStartColour(m_startColour);
 }
 
-void frmcalc::setFocusOrder()
-{
-    std::sort(m_focusOrder.begin(), m_focusOrder.end());
-    for (std::size_t i = 1; i < m_focusOrder.size(); ++i)
-        setTabOrder(m_focusOrder[i - 1].second, m_focusOrder[i].second);
-    m_tabs->setFocus();
-}
-
 // Runs once, after the controls exist and before the window is first shown.
 void frmcalc::load()
 {
@@ -200,7 +138,7 @@ void frmcalc::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeInParent(m_tabs, tabsPlace);
-    placeInParent(m_timerStrip, timerStripPlace);
+    placeInParent(m_timerStrip, TimerStrip::place);
 }
 
 // Every picked tab gives the window the same outer size, frame included.
@@ -228,15 +166,7 @@ void frmcalc::showMessage(const QString &text, QMessageBox::Icon icon)
 
 DrillPage *frmcalc::page(Drill drill) const
 {
-    switch (drill) {
-    case Drill::add:
-        return m_addPage;
-    case Drill::subtract:
-        return m_subtractPage;
-    case Drill::multiply:
-        break;
-    }
-    return m_multiplyPage;
+    return m_pages[static_cast<std::size_t>(drill)];
 }
 
 void frmcalc::setText(Drill drill, Slot slot, std::string_view text)
@@ -273,34 +203,13 @@ void frmcalc::showWrong()
 
 QString frmcalc::minutesText() const
 {
-    return m_minutes->text();
+    return m_timerStrip->minutesText();
 }
 
 void frmcalc::setStartColour(StartColour colour)
 {
     m_startColour = colour;
-    QColor background;
-    switch (colour) {
-    case StartColour::silver:
-        background = QColor(0xC0, 0xC0, 0xC0);
-        break;
-    case StartColour::green:
-        background = QColor(0x00, 0xFF, 0x00);
-        break;
-    case StartColour::buttonFace:
-        background = palette().color(QPalette::Button);
-        break;
-    }
-    QPalette buttonPalette = m_start->palette();
-    buttonPalette.setColor(QPalette::Button, background);
-    // The desktop's button text where it stands out from the colour; black on silver
-    // and green under a dark theme.
-    const QList<QColor> shades = SumwickStyle::buttonShades(background);
-    for (auto group : {QPalette::Active, QPalette::Inactive})
-        buttonPalette.setColor(group, QPalette::ButtonText,
-                               readableOn(palette().color(group, QPalette::ButtonText), shades,
-                                          normalTextContrast));
-    m_start->setPalette(buttonPalette);
+    m_timerStrip->setStartColour(colour);
 }
 
 void frmcalc::showTimesUp()

@@ -2,20 +2,19 @@
 
 #include "engine/drills.h"
 #include "laptimer/laptimer.h"
-#include "window/focusorder.h"
 #include "window/numerals.h"
 
 #include <QMessageBox>
 #include <QWidget>
 
-class QLineEdit;
-class QPushButton;
+#include <array>
 
 namespace sumwick {
 
 class DrillPage;
 class ProblemAnnouncer;
 class TabControl;
+class TimerStrip;
 class TimesTableOptions;
 
 // The program's one window: the three drill pages and the lap-timer strip.
@@ -36,8 +35,6 @@ protected:
 
 private:
     void followDesktopColours();
-    void buildTimerStrip();
-    void setFocusOrder();
     void load();
     void resizeForPickedTab();
     void showMessage(const QString &text, QMessageBox::Icon icon);
@@ -58,17 +55,12 @@ private:
 
     Numerals m_numerals;
     TabControl *m_tabs = nullptr;
-    QWidget *m_timerStrip = nullptr;
     ProblemAnnouncer *m_announcer = nullptr;
-    DrillPage *m_addPage = nullptr;
-    DrillPage *m_subtractPage = nullptr;
-    DrillPage *m_multiplyPage = nullptr;
+    // In the order of Drill.
+    std::array<DrillPage *, 3> m_pages{};
     TimesTableOptions *m_tableOptions = nullptr;
-    QLineEdit *m_minutes = nullptr;
-    QPushButton *m_start = nullptr;
-    QPushButton *m_cancel = nullptr;
+    TimerStrip *m_timerStrip = nullptr;
     StartColour m_startColour = StartColour::silver;
-    FocusStops m_focusOrder;
 
     Drills m_drills{*this};
     LapTimer *m_lapTimer = nullptr;

@@ -8,25 +8,19 @@
 
 namespace sumwick {
 
-namespace {
-
-std::size_t pageOf(Drill drill)
-{
-    return static_cast<std::size_t>(drill);
-}
-
-} // namespace
-
-ProblemAnnouncer::ProblemAnnouncer(QTabWidget *tabs, const Numerals &numerals)
+ProblemAnnouncer::ProblemAnnouncer(QTabWidget *tabs, const std::array<QWidget *, 3> &pages,
+                                   const Numerals &numerals)
     : QObject(tabs), m_numerals(numerals), m_tabs(tabs)
 {
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        m_pages[i].widget = pages[i];
     if (Orca43Refocus::servesThisPlatform())
         m_refocus = std::make_unique<Orca43Refocus>(tabs);
 }
 
 ProblemAnnouncer::Page &ProblemAnnouncer::page(Drill drill)
 {
-    return m_pages[pageOf(drill)];
+    return m_pages[static_cast<std::size_t>(drill)];
 }
 
 void ProblemAnnouncer::problemShown(Drill drill, const ProblemNumbers &problem)
@@ -71,7 +65,7 @@ void ProblemAnnouncer::announce()
             continue;
         writeAccessibleTexts(drill, changedPage);
         newProblemOnShow |= std::exchange(changedPage.newProblem, false) &&
-                            m_tabs->currentIndex() == static_cast<int>(pageOf(drill));
+                            m_tabs->currentWidget() == changedPage.widget;
     }
     if (newProblemOnShow && m_refocus)
         m_refocus->sendFocusEvent();
@@ -85,10 +79,10 @@ void ProblemAnnouncer::writeAccessibleTexts(Drill drill, Page &page)
     words = m_numerals.shown(words);
     if (words == page.words)
         return;
-    const int index = static_cast<int>(pageOf(drill));
+    const int index = m_tabs->indexOf(page.widget);
     QTabBar *bar = m_tabs->tabBar();
     bar->setAccessibleTabName(index, spokenTabName(bar->tabText(index), words));
-    const QList<QWidget *> controls = m_tabs->widget(index)->findChildren<QWidget *>();
+    const QList<QWidget *> controls = page.widget->findChildren<QWidget *>();
     for (QWidget *control : controls) {
         const QString description = control->accessibleDescription();
         if ((control->focusPolicy() & Qt::TabFocus) &&

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QTabWidget;
+class QWidget;
 
 namespace sumwick {
 
@@ -19,14 +20,15 @@ namespace sumwick {
 // page: the page's tab names it, and its Reset button and options describe it. A
 // screen reader speaks them as the focus arrives, and again when a new problem comes;
 // after a right answer, the words start with "Right." and the score it left, until the
-// score changes again. The page of a drill is the tab at the drill's place in the tab
-// control. The numbers are said in the digits the window shows them in.
+// score changes again. The numbers are said in the digits the window shows them in.
 class ProblemAnnouncer : public QObject
 {
     Q_OBJECT
 
 public:
-    ProblemAnnouncer(QTabWidget *tabs, const Numerals &numerals);
+    // `pages` are the pages of `tabs` that show the drills, in the order of Drill.
+    ProblemAnnouncer(QTabWidget *tabs, const std::array<QWidget *, 3> &pages,
+                     const Numerals &numerals);
 
     // A drill has shown a new problem; it is put into words once the drill is done
     // drawing, as a nested draw shows one first that never stays on screen.
@@ -37,6 +39,7 @@ public:
 private:
     struct Page
     {
+        QWidget *widget = nullptr;
         std::optional<ProblemNumbers> problem;
         ScoreNumbers score;
         bool confirmingRightAnswer = false;

@@ -9,18 +9,15 @@
 namespace sumwick {
 
 TimesTableOptions::TimesTableOptions(const QString &caption, const QString &random,
-                                     const Numerals &numerals, const QSize &size, FocusStops &focus,
-                                     QWidget *parent)
+                                     const Numerals &numerals, const QSize &size, QWidget *parent)
     : QGroupBox(caption, parent)
 {
     resize(size);
     setObjectName(QStringLiteral("fraopt"));
-    auto addOption = [&](const QString &name, const QString &text, int row, int width,
-                         int focusStop) {
+    auto addOption = [&](const QString &name, const QString &text, int row, int width) {
         auto *option = new QRadioButton(text, this);
         option->setObjectName(name);
         placeInParent(option, twipsRect(90, 315 + 265 * row, width, 195));
-        focus.emplace_back(focusStop, option);
         connect(option, &QRadioButton::clicked, this, &TimesTableOptions::clicked);
         return option;
     };
@@ -36,11 +33,11 @@ TimesTableOptions::TimesTableOptions(const QString &caption, const QString &rand
         const QString number = QString::number(table);
         QRadioButton *option =
             addOption(QStringLiteral("opt") + number, QStringLiteral("x") + numerals.shown(table),
-                      table - 1, 555, table == 9 ? 53 : 43 + table);
+                      table - 1, 555);
         option->setAccessibleName(numerals.shown(tr(spokenNames[table - 1])));
         m_tables[static_cast<std::size_t>(table - 1)] = option;
     }
-    QRadioButton *randomTables = addOption(QStringLiteral("optrnd"), random, 9, 825, 52);
+    QRadioButton *randomTables = addOption(QStringLiteral("optrnd"), random, 9, 825);
     randomTables->setFont(arialNarrow(8.25));
     //: How a screen reader names the option that draws from every times table.
     randomTables->setAccessibleName(tr("all tables mixed"));

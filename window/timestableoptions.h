@@ -1,7 +1,5 @@
 #pragma once
 
-#include "window/focusorder.h"
-
 #include <QGroupBox>
 
 #include <array>
@@ -25,7 +23,7 @@ public:
     // numbers are written in `numerals`. The frame is `size` large, and its options stand
     // at fixed places in it, reflected on a right-to-left desktop.
     TimesTableOptions(const QString &caption, const QString &random, const Numerals &numerals,
-                      const QSize &size, FocusStops &focus, QWidget *parent);
+                      const QSize &size, QWidget *parent);
 
     // The table picked, or nothing when "Random" is picked.
     std::optional<std::int16_t> chosenTable() const;

@@ -54,15 +54,16 @@ DrillOps opsFor(Drills &drills, Drill drill)
 
 int trueResult(const DrillState &s, Drill drill)
 {
+    const DrillRecord &r = s[drill];
     switch (drill) {
     case Drill::add:
-        return s.inchoice1 + s.inchoice2;
+        return r.left + r.right;
     case Drill::subtract:
-        return s.inchoice3 - s.inchoice4;
+        return r.left - r.right;
     case Drill::multiply:
         break;
     }
-    return s.inchoice5 * s.inchoice6;
+    return r.left * r.right;
 }
 
 class DrillsTest : public ::testing::Test
@@ -98,8 +99,8 @@ protected:
         const DrillOps ops = opsFor(drills, drill);
         for (int i = 0; i < 100000; ++i) {
             ops.draw();
-            const auto [drawnLeft, drawnRight] = operands(drills.state(), drill);
-            if (drawnLeft == left && drawnRight == right)
+            const DrillRecord &drawn = drills.state()[drill];
+            if (drawn.left == left && drawn.right == right)
                 return;
         }
         FAIL() << "never drew " << left << ", " << right;
@@ -127,12 +128,14 @@ TEST(DrillTexts, NumberAndScoreTexts)
 TEST_F(DrillsTest, StartsWithEveryFieldAtZero)
 {
     const DrillState &s = drills.state();
-    const std::int16_t fields[] = {s.inchoice1,   s.inchoice2,   s.inchoice3,   s.inchoice4,
-                                   s.inchoice5,   s.inchoice6,   s.intotscore,  s.intotscore1,
-                                   s.intotscore2, s.inrightansw, s.inrightansw1, s.inrightansw2,
-                                   s.inchoicecount};
-    for (std::int16_t field : fields)
-        EXPECT_EQ(field, 0);
+    for (Drill drill : allDrills) {
+        const DrillRecord &r = s[drill];
+        EXPECT_EQ(r.left, 0);
+        EXPECT_EQ(r.right, 0);
+        EXPECT_EQ(r.attempts, 0);
+        EXPECT_EQ(r.correct, 0);
+    }
+    EXPECT_EQ(s.inchoicecount, 0);
     EXPECT_EQ(drills.choicehist(), (std::array<std::int16_t, 3>{0, 0, 0}));
 }
 
@@ -211,13 +214,13 @@ TEST_F(DrillsTest, EveryDrawShowsTheResultOnExactlyOneTileWithinRange)
                 ASSERT_GE(value, range.lowest);
                 ASSERT_LE(value, range.highest);
             }
-            const auto [left, right] = operands(s, range.drill);
-            ASSERT_GE(left, 1);
-            ASSERT_LE(left, 9);
-            ASSERT_GE(right, 1);
-            ASSERT_LE(right, 9);
+            const DrillRecord &drawn = s[range.drill];
+            ASSERT_GE(drawn.left, 1);
+            ASSERT_LE(drawn.left, 9);
+            ASSERT_GE(drawn.right, 1);
+            ASSERT_LE(drawn.right, 9);
             if (range.drill == Drill::multiply && range.table) {
-                ASSERT_EQ(left, *range.table);
+                ASSERT_EQ(drawn.left, *range.table);
             }
         }
     }
@@ -286,7 +289,8 @@ TEST_F(DrillsTest, WrongTileCountsTheAttemptAndLeavesTheProblem)
 {
     startUp();
     for (Drill drill : allDrills) {
-        const auto problem = operands(drills.state(), drill);
+        DrillRecord counted = drills.state()[drill];
+        ++counted.attempts;
         const auto tiles = view.tiles(drill);
         const int before = view.wrongShown;
 
@@ -294,7 +298,7 @@ TEST_F(DrillsTest, WrongTileCountsTheAttemptAndLeavesTheProblem)
 
         EXPECT_EQ(view.wrongShown, before + 1) << drillName(drill);
         EXPECT_EQ(score(drill), "1/0");
-        EXPECT_EQ(operands(drills.state(), drill), problem);
+        EXPECT_EQ(drills.state()[drill], counted) << drillName(drill);
         EXPECT_EQ(view.tiles(drill), tiles);
     }
 }
@@ -391,8 +395,8 @@ TEST_F(DrillsTest, SubtractionRedrawsUntilTheDifferenceIsNotNegative)
     for (int i = 0; i < 3000; ++i) {
         view.writes.clear();
         drills.newsubtr();
-        const auto &s = drills.state();
-        ASSERT_GE(s.inchoice3, s.inchoice4);
+        const DrillRecord &subtract = drills.state()[Drill::subtract];
+        ASSERT_GE(subtract.left, subtract.right);
 
         // What stays on show is the last pair drawn, with tiles built from it.
         std::string lastLeft;
@@ -407,10 +411,10 @@ TEST_F(DrillsTest, SubtractionRedrawsUntilTheDifferenceIsNotNegative)
                 lastRight = write.text;
         }
         nestedDraws += leftWrites - 1;
-        ASSERT_EQ(lastLeft, std::to_string(s.inchoice3));
-        ASSERT_EQ(lastRight, std::to_string(s.inchoice4));
+        ASSERT_EQ(lastLeft, std::to_string(subtract.left));
+        ASSERT_EQ(lastRight, std::to_string(subtract.right));
         ASSERT_EQ(view.label(Drill::subtract, Slot::leftOperand), lastLeft);
-        ASSERT_EQ(positionsShowing(Drill::subtract, s.inchoice3 - s.inchoice4).size(), 1u);
+        ASSERT_EQ(positionsShowing(Drill::subtract, subtract.left - subtract.right).size(), 1u);
     }
     // Rejections come 36 times in 81: thousands of them in this many draws.
     EXPECT_GT(nestedDraws, 1000);
@@ -441,9 +445,9 @@ TEST_F(DrillsTest, SuccessiveMultiplicationProblemsNeverShareTheirRightFactor)
         }
         const std::string factor = view.label(Drill::multiply, Slot::rightOperand);
         ASSERT_NE(factor, shownFactor) << "after action " << action << " at step " << i;
-        ASSERT_EQ(factor, std::to_string(drills.state().inchoice6));
+        ASSERT_EQ(factor, std::to_string(drills.state()[Drill::multiply].right));
         ASSERT_EQ(view.label(Drill::multiply, Slot::leftOperand),
-                  std::to_string(drills.state().inchoice5));
+                  std::to_string(drills.state()[Drill::multiply].left));
         shownFactor = factor;
     }
     EXPECT_GT(tableChanges, 1000);
@@ -461,7 +465,7 @@ TEST_F(DrillsTest, ChoosingATableRedrawsAtOnceAndLeavesTheScore)
     drills.newmultiply();
 
     EXPECT_EQ(view.label(Drill::multiply, Slot::leftOperand), "8");
-    EXPECT_EQ(drills.state().inchoice5, 8);
+    EXPECT_EQ(drills.state()[Drill::multiply].left, 8);
     EXPECT_EQ(score(Drill::multiply), "2/1");
 }
 
@@ -564,7 +568,7 @@ TEST_F(DrillsTest, ResetTouchesOnlyItsOwnPage)
         }
         for (Drill other : allDrills) {
             if (other != reset) {
-                EXPECT_EQ(operands(drills.state(), other), operands(stateBefore, other));
+                EXPECT_EQ(drills.state()[other], stateBefore[other]) << drillName(reset);
             }
         }
         // Put the score back for the next round.
