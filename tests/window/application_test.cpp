@@ -1,3 +1,6 @@
+#include "window/frmcalc.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -5,6 +8,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,4 +42,41 @@ TEST(Application, GroupBoxFramesAreFusionsToThePixel)
         EXPECT_TRUE(sumwicks.grab().toImage() == fusions.grab().toImage())
             << "title \"" << kind.title << "\", checkable " << kind.checkable;
     }
+}
+
+namespace {
+
+// The image-format plugins mapped into this process.
+QStringList loadedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no /proc/self/maps)")};
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n'))
+        if (line.contains("/imageformats/")) {
+            const QString plugin = QString::fromUtf8(line.mid(line.lastIndexOf('/') + 1));
+            if (!plugins.contains(plugin))
+                plugins << plugin;
+        }
+    return plugins;
+}
+
+} // namespace
+
+// The window draws only PNG images, read as PNG: asking the plugins of other formats
+// whether they read an image loads every one of them, and their libraries, at start-up.
+TEST(Application, FirstPaintLoadsNoImagePlugin)
+{
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "reads the process's mappings from /proc";
+#endif
+    if (!loadedImagePlugins().isEmpty())
+        GTEST_SKIP() << "an earlier test loaded image plugins; ctest runs this one alone";
+    sumwick::frmcalc window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_FALSE(window.grab().isNull());
+    const QStringList loaded = loadedImagePlugins();
+    EXPECT_TRUE(loaded.isEmpty()) << loaded.join(QStringLiteral(", ")).toStdString();
 }
