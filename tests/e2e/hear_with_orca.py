@@ -1,7 +1,7 @@
 """Plays the program by ear with the real Orca screen reader: solves each problem from
 what Orca spoke, presses its key with xdotool, and checks from Orca's debug log alone
 that a right answer is confirmed with the score before the new problem, and that a
-wrong one is met with "Wrong!". Run it through orca.sh, with the program and a file for Orca's log as arguments."""
+wrong one is met with "Wrong!", said once. Run it through orca.sh, with the program and a file for Orca's log as arguments."""
 
 import os
 import pty
@@ -110,11 +110,15 @@ def play(orca, problem, page, answers):
             print(f"{page}: heard \"{heard.group(0)}\"")
         else:
             press(wrong_key)
-            orca.hear_until(re.compile(r"Wrong!"), f"a wrong answer on {page}")
+            said = orca.hear_until(re.compile(r"Wrong!"), f"a wrong answer on {page}").string
             print(f"{page}: heard \"Wrong!\"")
             press("Return")
             # Keys pressed before the window is active again would go to the closing box.
-            orca.hear_until(re.compile(r"Test Your Sumwick\."), f"closing \"Wrong!\" on {page}")
+            closed = orca.hear_until(re.compile(r"Test Your Sumwick\."),
+                                     f"closing \"Wrong!\" on {page}")
+            said += " " + closed.string[:closed.start()]
+            if said.count("Wrong!") != 1:
+                fail(f"\"Wrong!\" was not said once on {page}: Orca said \"{said}\"")
     return problem
 
 
