@@ -111,18 +111,20 @@ def play(orca, problem, page, answers):
             print(f"{page}: heard \"{heard.group(0)}\"")
         else:
             press(wrong_key)
-            said_once(orca, "Wrong!", f"a wrong answer on {page}")
+            said_once(orca, "Wrong!", f"a wrong answer on {page}", r"page tab")
     return problem
 
 
-def said_once(orca, text, after):
-    """Hears `text` and then the window's title as its box closes with Return, and
-    fails unless `text` was said exactly once between."""
+def said_once(orca, text, after, focused):
+    """Hears `text`, closes its box with Return and hears the window come back, and fails
+    unless `text` was said exactly once between. Orca 43 names the window as it comes
+    back, Orca 48 only the control that has the focus, which `focused` matches."""
     said = orca.hear_until(re.compile(re.escape(text)), after).string
     print(f"heard \"{text}\"")
     press("Return")
     # Keys pressed before the window is active again would go to the closing box.
-    closed = orca.hear_until(re.compile(r"Test Your Sumwick\."), f"closing \"{text}\"")
+    closed = orca.hear_until(re.compile(rf"Test Your Sumwick\.|{focused}"),
+                             f"closing \"{text}\"")
     said += " " + closed.string[:closed.start()]
     if said.count(text) != 1:
         fail(f"after {after}, \"{text}\" was not said once: Orca said \"{said}\"")
@@ -147,7 +149,7 @@ def time_out(orca):
     press("0")
     tab_to(orca, re.compile(r"\bStart\b"))
     press("space")
-    said_once(orca, "Time's up!", "a lap of no minutes")
+    said_once(orca, "Time's up!", "a lap of no minutes", r"\bStart button")
 
 
 def main():
