@@ -171,11 +171,12 @@ void frmcalc::showMessage(const QString &text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, applicationTitle, text, QMessageBox::Ok, this);
     box.setWindowModality(Qt::ApplicationModal);
-    // Screen readers read an alert by their own rules: Orca 43 says its labels, Orca 48
-    // its description, and of its labels only those of three words or more, so "Wrong!"
-    // would go unsaid. The text as the description reaches both, each once: where a
-    // label is read, the description is not.
-    box.setAccessibleDescription(text);
+    // Screen readers read an alert by rules of their own: Orca 48 says its name, then its
+    // description or else only labels of three words or more, so "Wrong!" would go
+    // unsaid; Orca 43 says its name, its labels and its description. Named by its text,
+    // the box is heard the same on both, its text once: both leave out a label the
+    // name already holds.
+    box.setAccessibleName(text);
     // Qt sizes the box to its text and button; a window manager's title bar, with its
     // icon and buttons, needs more room than that to show the title whole. The box lays
     // its parts out on a grid; a row of its own under them keeps them in place.

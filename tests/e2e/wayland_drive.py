@@ -189,7 +189,7 @@ def windows(application):
 
 def find_box(application):
     return next((window for window, role, name in windows(application)
-                 if role == "alert" and name == "Sumwick"), None)
+                 if role == "alert" and name == "Wrong!"), None)
 
 
 def main():

@@ -209,9 +209,10 @@ TEST_F(AccessibilityTest, ANewProblemLeavesADescriptionSetElsewhere)
     EXPECT_EQ(accessible(option)->text(QAccessible::Description), "Picks the four times table");
 }
 
-// Screen readers read an alert's labels or its description, each by rules of its own:
-// the boxes' texts are both, and the boxes are alerts named by the program.
-TEST_F(AccessibilityTest, BoxesGiveTheirTextAsLabelAndDescription)
+// Screen readers read an alert by rules of their own, which differ in which labels and
+// whether the description they say: the boxes are alerts named by their text, with no
+// description, and every label of theirs is part of that name.
+TEST_F(AccessibilityTest, BoxesAreAlertsNamedByTheirText)
 {
     struct Heard
     {
@@ -242,8 +243,10 @@ TEST_F(AccessibilityTest, BoxesGiveTheirTextAsLabelAndDescription)
     ASSERT_EQ(heard.size(), 2u);
     for (const auto &[said, text] : {std::pair{heard[0], "Wrong!"}, {heard[1], "Time's up!"}}) {
         EXPECT_EQ(said.role, QAccessible::AlertMessage) << text;
-        EXPECT_EQ(said.name, "Sumwick") << text;
-        EXPECT_EQ(said.description, text);
+        EXPECT_EQ(said.name, text);
+        EXPECT_EQ(said.description, "") << text;
         EXPECT_TRUE(said.labels.contains(text)) << said.labels.join(", ").toStdString();
+        for (const QString &label : said.labels)
+            EXPECT_TRUE(said.name.contains(label)) << label.toStdString();
     }
 }
