@@ -37,8 +37,8 @@ const QString applicationTitle = QStringLiteral("Sumwick");
 QString hyphenRule(const QString &word, const QFontMetrics &metrics)
 {
     const QChar hyphen = QLatin1Char('-');
-    const int spare =
-        metrics.horizontalAdvance(QStringLiteral("Timer")) - metrics.horizontalAdvance(word);
+    const int spare = metrics.horizontalAdvance(QStringLiteral("Timer")) -
+                      metrics.horizontalAdvance(word);
     const int hyphens = std::max(
         0, 59 + static_cast<int>(std::floor(double(spare) / metrics.horizontalAdvance(hyphen))));
     return QString(hyphens - hyphens / 2, hyphen) + word + QString(hyphens / 2, hyphen);
@@ -124,13 +124,15 @@ void frmcalc::buildTimerStrip()
         control->setFont(font());
         control->setGeometry(place);
     };
-    placed(makeLabel(strip, QStringLiteral("Label1"), tr("Laptime")), twipsRect(90, 315, 600, 240));
+    placed(makeLabel(strip, QStringLiteral("Label1"), tr("Laptime")),
+           twipsRect(90, 315, 600, 240));
     m_minutes = new QLineEdit(QStringLiteral("1"), strip);
     m_minutes->setObjectName(QStringLiteral("txttime"));
     m_minutes->setMaxLength(2);
     m_minutes->setAccessibleName(tr("Lap time in minutes"));
     placed(m_minutes, twipsRect(765, 300, 330, 285));
-    placed(makeLabel(strip, QStringLiteral("Label2"), tr("min")), twipsRect(1170, 315, 465, 240));
+    placed(makeLabel(strip, QStringLiteral("Label2"), tr("min")),
+           twipsRect(1170, 315, 465, 240));
     m_cancel = makeButton(strip, QStringLiteral("cmdtimereset"), tr("Cancel"));
     m_cancel->setAccessibleDescription(tr("Stops the lap timer"));
     placed(m_cancel, twipsRect(1845, 270, 645, 330));

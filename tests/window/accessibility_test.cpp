@@ -1,5 +1,5 @@
-#include "answering.h"
 #include "bench/widgets.h"
+#include "answering.h"
 #include "window/spoken.h"
 
 #include <QAccessible>
