@@ -20,12 +20,14 @@ set(CPACK_STRIP_FILES ON)
 # dpkg-shlibdeps finds the Qt and C++ libraries the program links to. What it cannot
 # see: the platform plugins Qt loads at run time, which libqt6gui6 only recommends,
 # so an install without recommends would open no window; and the faces that stand
-# in for the window's Arial and Arial Narrow.
+# in for the window's Arial and Arial Narrow. Liberation's narrow face is a package of
+# its own from Liberation 2 on (Debian 13); Debian 12's Liberation 1 still has it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
-# Chinese and Japanese need faces with their characters beside the Latin ones, and so do
-# Arabic, Persian and Hebrew (DejaVu Sans has all three, plain and bold); without them
-# Qt draws boxes in their place, and the program still runs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-liberation, fonts-liberation-sans-narrow | fonts-liberation (<< 1:2)")
+# Chinese, Japanese and Korean need faces with their characters beside the Latin ones,
+# and so do Arabic, Persian and Hebrew (DejaVu Sans has all three, plain and bold);
+# without them Qt draws boxes in their place, and the program still runs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-dejavu-core")
 
 # The same source gives the same bytes: the time stamps come from SOURCE_DATE_EPOCH

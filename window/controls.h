@@ -11,7 +11,7 @@ class QWidget;
 namespace sumwick {
 
 // The window's faces: Arial, or Arial Narrow, at a size in points on the twips grid.
-QFont arial(double points, bool bold, const QString &family = QStringLiteral("Arial"));
+QFont arial(double points, bool bold);
 QFont arialNarrow(double points);
 
 // Controls as the window makes them, each with its name.

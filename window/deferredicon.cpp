@@ -1,4 +1,5 @@
 #include "window/deferredicon.h"
+#include "window/qtversion.h"
 
 #include <QIconEngine>
 #include <QPixmap>
@@ -33,10 +34,13 @@ public:
         return icon().pixmap(size, 1.0, mode, state);
     }
 
+    // Up to Qt 6.7 QIcon asks for the size in device pixels, from Qt 6.8 on in logical
+    // ones; the Qt the program runs on says which, whatever it was built with.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
-        return icon().pixmap(size / scale, scale, mode, state);
+        static const bool logical = runningQt() >= QVersionNumber(6, 8);
+        return icon().pixmap(logical ? size : size / scale, scale, mode, state);
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override

@@ -154,6 +154,12 @@ void frmcalc::showMessage(const QString &text, QMessageBox::Icon icon)
     // A box is a window of its own, which takes the desktop's colours, not the window's.
     box.setPalette(palette());
     box.setWindowModality(Qt::ApplicationModal);
+    // Screen readers read an alert by rules of their own: Orca 48 says its name, then its
+    // description or else only labels of three words or more, so "Wrong!" would go
+    // unsaid; Orca 43 says its name, its labels and its description. Named by its text,
+    // the box is heard the same on both, its text once: both leave out a label the
+    // name already holds.
+    box.setAccessibleName(text);
     // Qt sizes the box to its text and button; a window manager's title bar, with its
     // icon and buttons, needs more room than that to show the title whole. The box lays
     // its parts out on a grid; a row of its own under them keeps them in place.

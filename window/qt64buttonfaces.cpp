@@ -1,5 +1,4 @@
 #include "window/qt64buttonfaces.h"
-#include "window/qt64.h"
 
 #include <algorithm>
 
@@ -8,8 +7,6 @@ namespace sumwick {
 QStyleOptionButton Qt64ButtonFaces::withFirstAlikePalette(const QStyleOptionButton &button)
 {
     QStyleOptionButton face(button);
-    if constexpr (!onQt64)
-        return face;
     auto alike = std::find(m_palettes.cbegin(), m_palettes.cend(), button.palette);
     if (alike == m_palettes.cend())
         alike = m_palettes.insert(alike, button.palette);

@@ -7,13 +7,16 @@
 
 namespace sumwick {
 
-// Workaround for Qt 6.4: Fusion keeps each button face it draws in the pixmap cache
-// under a name made from the palette's cache key, and Qt 6.4 holds on to every such
-// name for good, even through QPixmapCache::clear(). Each colour change of Start gives
-// the button a palette with a new key, so without this a name piles up at every lap
-// (about 1 KiB each; the soak bench's Start and Cancel and time-out rows show it).
-// Drawing through the first palette seen with the same colours keeps the names to one
-// per colour. Remove it once those rows stay flat without it on the Qt in use.
+// Workaround for Fusion in Qt 6.4 and Qt 6.8: Fusion keeps each button face it draws
+// in the pixmap cache under a name made from the palette's cache key, and each colour
+// change of Start gives the button a palette with a new key. Qt 6.4 holds on to every
+// such name for good, even through QPixmapCache::clear() (about 1 KiB a lap, without
+// end). Qt 6.8 lets a name go with its face, but a new face comes at every colour
+// change until the faces fill the cache to its limit, 10 MiB by default, some 4,000
+// laps in, pushing out what the cache is for. Drawing through the first palette seen
+// with the same colours keeps the faces to one per colour. Both Qt versions tested
+// need it, so it is on whatever the Qt; remove it once the memory test and the soak
+// bench's Start and Cancel and time-out rows stay flat without it on the Qt in use.
 class Qt64ButtonFaces
 {
 public:

@@ -1,8 +1,8 @@
 #include "window/qt64groupboxframe.h"
 #include "window/png.h"
-#include "window/qt64.h"
 
 #include <QGroupBox>
+#include <QPixmapCache>
 #include <QStyleOption>
 #include <qdrawutil.h>
 
@@ -10,14 +10,27 @@
 
 namespace sumwick {
 
+namespace {
+
+const QString fusionsImage =
+    QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+
+// The name Fusion in Qt 6.8 keeps its frame image under in the pixmap cache.
+const QString fusionsCacheKey = QStringLiteral("fusion_groupbox");
+
+} // namespace
+
 bool Qt64GroupBoxFrame::draw(const QStyle &fusion, const QStyleOption &option, QPainter *painter,
                              const QWidget *widget)
 {
-    if constexpr (!onQt64)
+    if (!m_drawsItself) {
+        // The cache may have let the image go since the last frame.
+        if (QPixmap cached; !QPixmapCache::find(fusionsCacheKey, &cached))
+            QPixmapCache::insert(fusionsCacheKey, readPng(fusionsImage));
         return false;
+    }
     if (m_image.isNull()) {
-        m_image = readPng(
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        m_image = readPng(fusionsImage);
         if (m_image.isNull())
             return false;
     }

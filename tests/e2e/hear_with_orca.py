@@ -1,7 +1,8 @@
 """Plays the program by ear with the real Orca screen reader: solves each problem from
 what Orca spoke, presses its key with xdotool, and checks from Orca's debug log alone
-that a right answer is confirmed with the score before the new problem, and that a
-wrong one is met with "Wrong!". Run it through orca.sh, with the program and a file for Orca's log as arguments."""
+that a right answer is confirmed with the score before the new problem, that a wrong
+one is met with "Wrong!", and a lap of no minutes with "Time's up!", each said once.
+Run it through orca.sh, with the program and a file for Orca's log as arguments."""
 
 import os
 import pty
@@ -110,12 +111,45 @@ def play(orca, problem, page, answers):
             print(f"{page}: heard \"{heard.group(0)}\"")
         else:
             press(wrong_key)
-            orca.hear_until(re.compile(r"Wrong!"), f"a wrong answer on {page}")
-            print(f"{page}: heard \"Wrong!\"")
-            press("Return")
-            # Keys pressed before the window is active again would go to the closing box.
-            orca.hear_until(re.compile(r"Test Your Sumwick\."), f"closing \"Wrong!\" on {page}")
+            said_once(orca, "Wrong!", f"a wrong answer on {page}", r"page tab")
     return problem
+
+
+def said_once(orca, text, after, focused):
+    """Hears `text`, closes its box with Return and hears the window come back, and fails
+    unless `text` was said exactly once between. Orca 43 names the window as it comes
+    back, Orca 48 only the control that has the focus, which `focused` matches."""
+    said = orca.hear_until(re.compile(re.escape(text)), after).string
+    print(f"heard \"{text}\"")
+    press("Return")
+    # Keys pressed before the window is active again would go to the closing box.
+    closed = orca.hear_until(re.compile(rf"Test Your Sumwick\.|{focused}"),
+                             f"closing \"{text}\"")
+    said += " " + closed.string[:closed.start()]
+    if said.count(text) != 1:
+        fail(f"after {after}, \"{text}\" was not said once: Orca said \"{said}\"")
+
+
+def tab_to(orca, name):
+    """Presses Tab until Orca names the control `name` matches."""
+    for _ in range(20):
+        press("Tab")
+        heard = orca.hear_until(re.compile(r".+"), f"Tab towards /{name.pattern}/").string
+        # The rest of what the focus brought, so that it is not taken for the next's.
+        heard = " ".join([heard, *orca.spoken(1)])
+        if name.search(heard):
+            return
+    fail(f"20 presses of Tab never reached /{name.pattern}/")
+
+
+def time_out(orca):
+    """Gives the lap timer no minutes from the keyboard and starts it: "Time's up!"."""
+    tab_to(orca, re.compile(r"Lap time in minutes"))
+    press("ctrl+a")
+    press("0")
+    tab_to(orca, re.compile(r"\bStart\b"))
+    press("space")
+    said_once(orca, "Time's up!", "a lap of no minutes", r"\bStart button")
 
 
 def main():
@@ -134,6 +168,7 @@ def main():
             turned = orca.hear_until(re.compile(rf"Subtract\. {PROBLEM.pattern}"),
                                      "turning to the next page")
             play(orca, PROBLEM.search(turned.group(0)), "Subtract", [True, False, True])
+            time_out(orca)
         except SystemExit:
             log_copy.flush()
             if program and program.poll() is not None:

@@ -191,7 +191,7 @@ def windows(application):
 
 def find_box(application):
     return next((window for window, role, name in windows(application)
-                 if role == pyatspi.ROLE_ALERT and name == "Sumwick"), None)
+                 if role == pyatspi.ROLE_ALERT and name == "Wrong!"), None)
 
 
 def main():

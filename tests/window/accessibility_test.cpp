@@ -4,7 +4,12 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
 
 using namespace sumwick;
 using sumwick::test::labelTexts;
@@ -202,4 +207,46 @@ TEST_F(AccessibilityTest, ANewProblemLeavesADescriptionSetElsewhere)
         << problem.toStdString();
     EXPECT_EQ(accessible(find("opt5"))->text(QAccessible::Description), problem);
     EXPECT_EQ(accessible(option)->text(QAccessible::Description), "Picks the four times table");
+}
+
+// Screen readers read an alert by rules of their own, which differ in which labels and
+// whether the description they say: the boxes are alerts named by their text, with no
+// description, and every label of theirs is part of that name.
+TEST_F(AccessibilityTest, BoxesAreAlertsNamedByTheirText)
+{
+    struct Heard
+    {
+        QAccessible::Role role;
+        QString name;
+        QString description;
+        QStringList labels;
+    };
+    std::vector<Heard> heard;
+    boxes.whileOpen = [&](QMessageBox *box) {
+        QAccessibleInterface *alert = accessible(box);
+        Heard said{alert->role(),
+                   alert->text(QAccessible::Name),
+                   alert->text(QAccessible::Description),
+                   {}};
+        for (int i = 0; i < alert->childCount(); ++i)
+            if (alert->child(i)->role() == QAccessible::StaticText)
+                said.labels << alert->child(i)->text(QAccessible::Name);
+        heard.push_back(said);
+    };
+    test::TickDriver ticks(find<QTimer>("timercalc"));
+    QWidget *right = rightTile(pageWords[0]);
+    click(control(pageWords[0], right == control(pageWords[0], 4) ? 5 : 4));
+    find<QLineEdit>("txttime")->setText("0");
+    click(find("cmdstart"));
+    ticks.tick();
+
+    ASSERT_EQ(heard.size(), 2u);
+    for (const auto &[said, text] : {std::pair{heard[0], "Wrong!"}, {heard[1], "Time's up!"}}) {
+        EXPECT_EQ(said.role, QAccessible::AlertMessage) << text;
+        EXPECT_EQ(said.name, text);
+        EXPECT_EQ(said.description, "") << text;
+        EXPECT_TRUE(said.labels.contains(text)) << said.labels.join(", ").toStdString();
+        for (const QString &label : said.labels)
+            EXPECT_TRUE(said.name.contains(label)) << label.toStdString();
+    }
 }

@@ -1,8 +1,10 @@
-#include "window/qt64.h"
+#include "window/frmcalc.h"
 #include "window/qt64groupboxframe.h"
+#include "window/qtversion.h"
 #include "window/style.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -12,6 +14,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,43 @@ TEST(Application, GroupBoxFrameWorkaroundDrawsOnlyOnQt64)
     const bool drew = sumwick::Qt64GroupBoxFrame().draw(*fusion, option, &painter, &box);
     painter.end();
 
-    EXPECT_EQ(drew, sumwick::onQt64);
+    EXPECT_EQ(drew, sumwick::runsOnQt64());
     EXPECT_EQ(image == blank, !drew);
+}
+
+namespace {
+
+// The image-format plugins mapped into this process.
+QStringList loadedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no /proc/self/maps)")};
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n'))
+        if (line.contains("/imageformats/")) {
+            const QString plugin = QString::fromUtf8(line.mid(line.lastIndexOf('/') + 1));
+            if (!plugins.contains(plugin))
+                plugins << plugin;
+        }
+    return plugins;
+}
+
+} // namespace
+
+// The window draws only PNG images, read as PNG: asking the plugins of other formats
+// whether they read an image loads every one of them, and their libraries, at start-up.
+TEST(Application, FirstPaintLoadsNoImagePlugin)
+{
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "reads the process's mappings from /proc";
+#endif
+    if (!loadedImagePlugins().isEmpty())
+        GTEST_SKIP() << "an earlier test loaded image plugins; ctest runs this one alone";
+    sumwick::frmcalc window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_FALSE(window.grab().isNull());
+    const QStringList loaded = loadedImagePlugins();
+    EXPECT_TRUE(loaded.isEmpty()) << loaded.join(QStringLiteral(", ")).toStdString();
 }

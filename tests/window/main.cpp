@@ -2,7 +2,6 @@
 #include "window/translations.h"
 
 #include <QApplication>
-#include <QFont>
 
 #include <gtest/gtest.h>
 
@@ -27,15 +26,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-#ifdef Q_OS_WIN
-    // Offscreen on Windows takes the faces of one folder as they are named, where
-    // fontconfig on Linux stands Liberation's in for Arial's: the same stand-ins here.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Arial Narrow"),
-                                  QStringLiteral("Liberation Sans Narrow"));
-    }
-#endif
     sumwick::configureApplication();
     // The tests expect the code's English whatever the desktop's language.
     const sumwick::Translations english({QStringLiteral("en")});

@@ -1,0 +1,18 @@
+#include "window/qtversion.h"
+
+#include <QLibraryInfo>
+
+namespace sumwick {
+
+QVersionNumber runningQt()
+{
+    return QLibraryInfo::version();
+}
+
+bool runsOnQt64()
+{
+    const QVersionNumber running = runningQt();
+    return running.majorVersion() == 6 && running.minorVersion() == 4;
+}
+
+} // namespace sumwick
