@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // Time from a tile's mouse release to the new problem on screen, against a plain label
 // whose click only changes its text. Clicks go through the QWindow, as a user's would.
 #include "tests/support/figures.h"

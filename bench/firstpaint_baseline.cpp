@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // The floor under the start-up and memory figures: an empty window of Sumwick's size.
 #include "bench/firstpaint.h"
 #include "window/twips.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // Starts like app/main.cpp and quits once the window is first painted.
 #include "bench/firstpaint.h"
 #include "window/application.h"

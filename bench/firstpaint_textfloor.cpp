@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // The floor for a window that shows text: an empty window of Sumwick's size holding one
 // bold Arial label, so that the font system starts here as it does in Sumwick.
 #include "bench/firstpaint.h"

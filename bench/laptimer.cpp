@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // A real run of the lap timer, from Start to "Time's up!", on the monotonic clock.
 // --timer coarse puts Qt's default timer type in, to show what the precise one saves.
 #include "tests/support/figures.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // Resident memory over a long stretch of one kind of use: after the first thousand
 // repetitions, after the last, and the growth per repetition fitted through samples
 // taken every tenth of the run. Resident memory moves in pages and allocator chunks, so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // Start-up time to the first paint and peak memory of Sumwick, in English and in a
 // shipped language, against the floor for a window that shows text and against an empty
 // window, on the platform QT_QPA_PLATFORM names.

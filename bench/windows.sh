@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Sumwick for Windows: the installer's size and the installed size, and start-up to
 # the first paint under Wine on Xvfb against the floor for a window that shows text,
 # one bold Arial label, started alternately in the same run. Each start is timed

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # A Debian 12 package: `cpack` in the build folder writes sumwick_<version>_<arch>.deb
 # with the program, desktop entry, icons and metainfo under /usr.
 set(CPACK_GENERATOR DEB)

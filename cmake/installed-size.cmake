@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # Run by cpack on the folder it has staged, before it packs it: the folder's size in
 # KiB, which the installer gives the list of installed programs.
 file(GLOB_RECURSE files "${CPACK_TEMPORARY_DIRECTORY}/*")

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # Cross-builds for 64-bit Windows with Debian's mingw-w64 compilers, for Qt and
 # for Sumwick alike. The -posix compilers, because Qt's threads need std::thread.
 set(CMAKE_SYSTEM_NAME Windows)

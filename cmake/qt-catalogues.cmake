@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # The catalogues of Qt's own texts (the buttons of its message boxes) in Sumwick's
 # languages, as far as Qt has them, from Qt's translations folder `dir`.
 function(sumwick_qt_catalogues out dir)

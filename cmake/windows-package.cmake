@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # The Windows program folder, and its two packages: `cpack` in the build folder writes
 # sumwick-<version>-setup.exe, an installer for one user (cmake/NSIS.template.in), and
 # sumwick-<version>-windows-x64.zip, the same folder to unpack and run anywhere.

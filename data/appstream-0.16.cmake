@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # Sets APPSTREAM_OPTIONS, the options of `appstreamcli validate` and `validate-tree`.
 # AppStream 0.16 (Debian 12) does not know AppStream 1.0's <developer>, which 1.0
 # (Debian 13) asks for, and calls it an unknown tag: under 0.16 an unknown tag is a

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # Checks the committed icon PNGs against the sizes the build installs and the
 # resource file: each is a PNG of its nominal size, the 32 px one keeps at most
 # 16 colours and its transparency, and the .qrc names every one that exists.

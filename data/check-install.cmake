@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a scratch prefix and checks that the program, desktop
 # entry, metainfo and icons land where desktops and software centres look for them.
 cmake_minimum_required(VERSION 3.25)

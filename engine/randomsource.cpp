@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 #include "engine/randomsource.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # A private D-Bus session bus with the accessibility bus beside it, as a desktop
 # session has them, for driving a program through AT-SPI as a screen reader does.
 # Source this file, call start_a11y_bus, and call stop_a11y_bus from the caller's own

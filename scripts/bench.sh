@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Builds in Release and measures Sumwick against baselines run alongside it, then prints
 # every figure with its baseline, ratio and goal. Takes about six minutes: the lap timer's
 # real minute, then resident memory over 100,000 repetitions of each kind of use. With

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # A Debian 13 (trixie) root, made with Debian's mmdebstrap and the packages that
 # `scripts/setup.sh linux` installs, for building and testing Sumwick on Debian 13
 # from a Debian 12 machine. It is made once into the cache and anew whenever the

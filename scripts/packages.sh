@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # The Debian packages Sumwick needs, one list for each purpose, on Debian 12 and 13.
 # An entry "a|b" is the first of the names that the release has. Source this file;
 # scripts/setup.sh installs the lists it is asked for.

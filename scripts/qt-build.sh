@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # Shared by the scripts that build Qt for another platform from Debian's qt6-base
 # source into the cache. Source this file.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Unpacks Debian's qt6-base source, the same Qt as the Linux build links, for the
 # Qt builds of other platforms, and prints the folder it is in. Fetched once per
 # machine into the cache; /etc/apt is left alone: the deb-src list and apt's

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Builds Qt for WebAssembly from Debian's qt6-base source with Debian's emscripten,
 # once per machine, into the cache, and prints the folder it is installed in.
 # Only what Sumwick uses: Core, Gui and Widgets, static, on one thread, with

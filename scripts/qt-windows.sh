@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Builds Qt for 64-bit Windows from Debian's qt6-base source, once per machine,
 # into the cache beside the source, and prints the folder Qt is installed in.
 # Only what Sumwick uses: Core, Gui, Widgets and Test, the windows platform plugin,

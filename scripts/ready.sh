@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # Shared by the helpers that start servers in the background for tests and pictures,
 # and by the test scripts: waiting until something is ready, and failing.
 

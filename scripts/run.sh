@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Installs what building and running needs, builds, and opens Sumwick.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Makes the pictures of the README from the real program on a virtual X server:
 #   scripts/screenshot.sh [program]              docs/screenshot.png, each page in turn
 #   scripts/screenshot.sh --language de [program]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Installs what a Debian 12 or 13 machine lacks for Sumwick; packages already present
 # are skipped. Runs as root or through sudo.
 #   scripts/setup.sh          everything the test command needs

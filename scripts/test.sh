@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Sets up what is missing, builds, and runs every test: the suite in the plain
 # build, its test programs again under valgrind, the suite in a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, a short libFuzzer run, the plain

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Builds Sumwick for the browser into build-web/site/, a folder of static files any web
 # server can host, with gzip and brotli copies beside the big ones:
 #   scripts/web.sh            builds (the first time, Qt for WebAssembly too)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Builds Sumwick for 64-bit Windows and packs it twice, in build-windows/:
 # sumwick-<version>-setup.exe, an installer for one user, and
 # sumwick-<version>-windows-x64.zip, the same program to unpack and run anywhere;

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # Helpers for running the real program on a virtual X server, bare or under a window
 # manager. Source this file and call stop_xvfb from the caller's own EXIT trap. Needs
 # Xvfb, xdotool, xprop and ImageMagick; openbox for start_openbox.

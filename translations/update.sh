@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Brings the .ts files in step with the texts in the code: new texts come in as
 # unfinished, texts gone from the code are dropped.
 #   translations/update.sh           updates every translations/sumwick_*.ts

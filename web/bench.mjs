@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // The web build's rows of the bench table: what a browser downloads, compressed, and the
 // time from navigation to the first drawn frame on 127.0.0.1, each against the floor, a
 // Qt for WebAssembly window of one bold label, measured in the same run:

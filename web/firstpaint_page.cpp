@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // The browser's side of the first-paint launchers in bench/: a page cannot time its own
 // first frame from inside, so the window is shown and kept, and the bench watches for
 // the frame from outside (web/bench.mjs).

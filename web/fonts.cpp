@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // The browser lends Qt none of the machine's fonts: the faces the window asks for by
 // the names "Arial" and "Arial Narrow" come with the program, the same metric-compatible
 // Liberation faces that the desktop's fontconfig gives for those names.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // Serves the web build's folder on 127.0.0.1 as a plain static web server would, with the
 // compressed copies where the browser takes them:
 //   node web/serve.mjs <folder> [port]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 #include "window/timerstrip.h"
 #include "window/contrast.h"
 #include "window/controls.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Regenerates the committed icon PNGs and the Windows icon. The 32 px one comes from
 # the hand-pixelled XPM, so it keeps its 16-colour palette; the larger ones are
 # rendered from the SVG so they stay sharp. Only needed after editing a source: the

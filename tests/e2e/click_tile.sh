@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Drives the real program on a virtual X server with real mouse events: clicks the
 # "Add" tiles one by one until the right one, closing each "Wrong!" box with the
 # keyboard, and checks on screen that the score and the problem changed.

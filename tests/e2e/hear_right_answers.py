@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 """Plays the real program by ear on the accessibility bus: listens as a screen reader
 does, solves each problem from the labels on show, presses its key with xdotool, and
 checks that what the listener hears next is the problem now on show, in words, with

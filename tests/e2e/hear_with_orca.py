@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 """Plays the program by ear with the real Orca screen reader: solves each problem from
 what Orca spoke, presses its key with xdotool, and checks from Orca's debug log alone
 that a right answer is confirmed with the score before the new problem, that a wrong

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # The program started where no window can open: one line on standard error, exit
 # status 1, and no hang, whichever display is missing.
 set -uo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Runs a command as a screen reader's world would see it: in a D-Bus session of its
 # own, with the accessibility bus up and a virtual X server, Qt programs on xcb.
 set -euo pipefail

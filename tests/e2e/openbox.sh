@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Drives the real program under openbox on a virtual X server with real key presses
 # and clicks: the window opens framed near the centre of the screen; keys 1 to 5 and
 # a click each count an attempt also after a "Wrong!" box was closed with Return, as

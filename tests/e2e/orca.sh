@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Runs the program under the real Orca screen reader, as a blind child's desktop has
 # it: openbox on a virtual X server, the accessibility bus, and speech-dispatcher with
 # its sound going to ALSA's null device. The driver, given the program, starts Orca.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # A smoke test of the real program in a native Wayland session: weston's headless
 # compositor, the program on Qt's wayland platform, and input through the
 # accessibility bus, since the compositor gives none. The program opens its window,

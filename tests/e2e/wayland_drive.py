@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 """Drives Sumwick in a Wayland session through AT-SPI, as a screen reader does, where
 the compositor gives no input: picks each page and checks on a screenshot that its
 grey tiles are painted, then answers wrong and checks that "Wrong!" opens as a modal

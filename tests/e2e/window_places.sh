@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # Places in Sumwick's window, in pixels from the top-left corner of its client area,
 # as the window lays itself out; screenshot comparisons of them; and the message box
 # finder. Source this file after scripts/xvfb.sh and call load_places.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the window must do, worked out from its rules alone. Nothing here calls the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // A long random run of what a user can do to the window, each step checked against
 // the model. SUMWICK_MONKEY_SEED and SUMWICK_MONKEY_EVENTS replay or lengthen a run.
 

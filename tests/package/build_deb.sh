@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package from a build tree's CPack configuration. Source this
 # file; build_deb CPACK_CONFIG DIR writes the package into DIR and sets deb to its
 # path, or prints cpack's log and fails.

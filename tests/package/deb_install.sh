@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from a build tree, installs it on this machine, checks
 # its files, opens the installed program on a virtual X server, and removes the
 # package again, whatever happens in between. Installing needs root or

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package and has lintian check it: any error or warning fails.
 #
 # Usage: deb_lintian.sh BUILD_DIR/CPackConfig.cmake

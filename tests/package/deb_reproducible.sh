@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package twice from one build tree, the second at least a second
 # later, and fails unless the two are the same to the byte; where they differ,
 # diffoscope shows how. Both run under Debian's umask, 022: CPack 3.25 gives the

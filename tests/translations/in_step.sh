@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Fails when a shipped .ts file lacks a text of the code, holds one the code no longer
 # has, or leaves one untranslated: lupdate on a copy must change nothing.
 set -euo pipefail

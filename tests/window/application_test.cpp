@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 #include "window/frmcalc.h"
 #include "window/qt64groupboxframe.h"
 #include "window/qtversion.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 #include "tests/support/widgets.h"
 #include "window/twips.h"
 #include "answering.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // Prints the window's geometry table at the scale the environment sets, for the
 // high-DPI test to hold its own against.
 #include "tests/support/geometrytable.h"

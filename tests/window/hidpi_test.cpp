@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // Runs at QT_SCALE_FACTOR=2 (CTest sets it): the window must be the scale-1 window
 // with every device pixel doubled, drawn afresh rather than blown up.
 #include "tests/support/geometrytable.h"

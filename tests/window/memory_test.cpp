@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // Memory over a long day is a figure of the soak bench; this holds the line on the path
 // where it once grew at every lap: each colour change of Start left a name in Qt's
 // pixmap cache for good.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // The window under the palettes desktops hand to Qt programs: every text must stand out
 // from what lies behind it by WCAG's contrast. Measured on the window's own pixels.
 #include "window/answertile.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Sumwick for Windows as a user gets it, under Wine on a virtual X server. The
 # installer installs silently into a fresh Wine prefix, with a Start menu entry and
 # one line in the list of installed programs, also when run twice; the installed

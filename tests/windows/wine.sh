@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Runs a cross-built Windows program under Wine: CTest's emulator for the Windows
 # build. Usage: wine.sh <Qt's bin folder> <Wine prefix> <program> [arguments...]
 # The prefix is made on first use. Wine hands no QT_* variable on to a program, so

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
 # Wine as the Windows suites, the end-to-end test and the bench run it. Source this
 # file: it sets wine, the path of Wine's loader, or says what to install.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // The web build in Debian's Chromium, headless, and the desktop build beside it: the
 // helpers the browser tests and the bench share.
 import { execFileSync } from "node:child_process";

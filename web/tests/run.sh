@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
 # Runs the browser tests on the web build in build-web/site, against the desktop build
 # given (build/ by default), whose pages are shot under Xvfb to compare with:
 #   web/tests/run.sh [desktop build folder]

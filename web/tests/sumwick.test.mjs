@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
 // The web build as a user meets it in Chromium: it loads, draws the pages the desktop
 // build draws, answers clicks and keys, shows its boxes, counts the lap and speaks German.
 // Needs SUMWICK_WEB_SITE (the web build's folder), SUMWICK_DESKTOP_PAGES (the desktop
