@@ -16,10 +16,11 @@ namespace sumwick {
 // current tab as focused wherever the focus is in the window, so each new problem
 // sends the focus to the current tab or to the control that has it (the tab bar,
 // named by its current tab, or a control describing the problem), to the other one
-// than last time. It can go once the screen reader in use speaks a change of the
-// focused control's description: remove it, give the listener in
-// tests/e2e/hear_right_answers.py that screen reader's rules, and the test that runs
-// it must still pass.
+// than last time. Orca 48 (Debian 13, with Qt 6.8) hears each new problem without it
+// and says nothing twice with it; it stays on there too, as the program cannot tell
+// which Orca listens. It can go once Orca 43 is no longer supported: remove it, give
+// the listener in tests/e2e/hear_right_answers.py the remaining screen reader's rules,
+// and the tests that run it on each release must still pass.
 class Orca43Refocus : public QObject
 {
 public:
