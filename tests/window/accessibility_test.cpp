@@ -237,8 +237,9 @@ TEST_F(AccessibilityTest, BoxesAreAlertsNamedByTheirText)
         heard.push_back(said);
     };
     test::TickDriver ticks(find<QTimer>("timercalc"));
-    QWidget *right = rightTile(pageWords[0]);
-    click(control(pageWords[0], right == control(pageWords[0], 4) ? 5 : 4));
+    const QString &word = support::pages[0].word;
+    QWidget *right = rightTile(word);
+    click(control(word, right == control(word, 4) ? 5 : 4));
     find<QLineEdit>("txttime")->setText("0");
     click(find("cmdstart"));
     ticks.tick();
