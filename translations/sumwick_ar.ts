@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>إعادة</translation>
+        <translation>من جديد</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>إيقاف</translation>
+        <translation>توقّف</translation>
     </message>
     <message>
         <source>Stops the lap timer</source>

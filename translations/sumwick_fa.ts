@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Random</source>
-        <translation>درهم</translation>
+        <translation>همه</translation>
     </message>
     <message>
         <source>Timer</source>

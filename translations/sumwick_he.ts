@@ -108,7 +108,7 @@
     <message>
         <source>all tables mixed</source>
         <extracomment>How a screen reader names the option that draws from every times table.</extracomment>
-        <translation>כל לוחות הכפל יחד</translation>
+        <translation>כל לוחות הכפל מעורבבים</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>לוח</translation>
+        <translation>לוח הכפל</translation>
     </message>
     <message>
         <source>Random</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>עצור</translation>
+        <translation>עצירה</translation>
     </message>
     <message>
         <source>Stops the lap timer</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>התחל</translation>
+        <translation>התחלה</translation>
     </message>
     <message>
         <source>Starts the lap timer</source>
