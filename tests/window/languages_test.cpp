@@ -83,7 +83,7 @@ QMap<QString, QRect> englishPlaces()
     frmcalc english;
     english.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&english));
-    return test::deviceGeometry(english);
+    return support::deviceGeometry(english);
 }
 
 // The size a widget was last told of in a resize event. A top-level window learns of a
@@ -332,7 +332,7 @@ TEST_P(LanguageTest, ControlsStandWhereTheLanguagesDirectionPutsThem)
     // the window has been told.
     static_cast<QTabWidget *>(find("SSTab1"))->setCurrentIndex(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return resized.size == window.size(); }));
-    const QMap<QString, QRect> places = test::deviceGeometry(window);
+    const QMap<QString, QRect> places = support::deviceGeometry(window);
     ASSERT_EQ(places.keys(), englishGeometry.keys());
     const bool mirrored = writing.window == Qt::RightToLeft;
     const bool turned = writing.sum != writing.window;

@@ -27,7 +27,8 @@ protected:
             new QPushButton(QStringLiteral("Reset"), page);
             tabs.addTab(page, QString::fromLatin1(caption));
         }
-        announcer = new ProblemAnnouncer(&tabs, {tabs.widget(1), tabs.widget(2), tabs.widget(0)});
+        announcer = new ProblemAnnouncer(&tabs, {tabs.widget(1), tabs.widget(2), tabs.widget(0)},
+                                         Numerals());
     }
 
     // The words are written once the event loop turns.
