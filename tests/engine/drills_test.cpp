@@ -355,7 +355,7 @@ TEST_F(DrillsTest, TilesAreJudgedByTheNumbersDrawnWhateverDigitsTheyShow)
     judged.newmultiply();
     const std::int16_t left = arabic.problems.at(Drill::add).left;
     ASSERT_EQ(arabic.label(Drill::add, Slot::leftOperand),
-              "\xD9" + std::string(1, static_cast<char>(0xA0 + left)));
+              std::string("\xD9") + static_cast<char>(0xA0 + left));
 
     for (Drill drill : allDrills) {
         const DrillOps ops = opsFor(judged, drill);
