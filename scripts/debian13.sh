@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Sumwick developers
 # SPDX-License-Identifier: MIT
 # A Debian 13 (trixie) root, made with Debian's mmdebstrap and the packages that
-# `scripts/setup.sh linux` installs, for building and testing Sumwick on Debian 13
+# `scripts/setup.sh cross` installs, for building and testing Sumwick on Debian 13
 # from a Debian 12 machine. It is made once into the cache and anew whenever the
 # package lists change. Each command runs on a layer of its own over the root, thrown
 # away afterwards, so that a package installed by one run is gone for the next, and
@@ -46,7 +46,7 @@ make_root()
     if ! mmdebstrap --mode=root --variant=apt \
         --customize-hook='mkdir "$1/tmp/sumwick-setup"' \
         --customize-hook="copy-in $here/packages.sh $here/setup.sh /tmp/sumwick-setup" \
-        --customize-hook='chroot "$1" bash /tmp/sumwick-setup/setup.sh linux' \
+        --customize-hook='chroot "$1" bash /tmp/sumwick-setup/setup.sh cross' \
         --customize-hook='rm -r "$1/tmp/sumwick-setup"' \
         trixie "$root.new" \
         "deb http://deb.debian.org/debian trixie main" \
@@ -65,8 +65,8 @@ make_root()
 # inside. Every process the command left behind ends with the namespace.
 enter()
 {
-    local root=$1 layer=$2 checkout=$3 git_dir=$4 folder=$5 merged
-    shift 5
+    local root=$1 layer=$2 checkout=$3 git_dir=$4 folder=$5 cache=$6 merged
+    shift 6
     merged=$layer/merged
     mkdir -p "$layer/upper" "$layer/work" "$merged"
     mount -t overlay overlay \
@@ -76,6 +76,10 @@ enter()
     mount --rbind /dev "$merged/dev"
     # The machine's /tmp, where X servers claim their display numbers.
     mount --bind /tmp "$merged/tmp"
+    # The cache, so that what the root builds there (Qt for Windows and the browser)
+    # outlives the layer.
+    mkdir -p "$merged$cache"
+    mount --bind "$cache" "$merged$cache"
     mount -t tmpfs tmpfs "$merged/run"
     mkdir -p "$merged$checkout"
     mount --bind "$checkout" "$merged$checkout"
@@ -85,7 +89,7 @@ enter()
         mount --bind "$git_dir" "$merged$git_dir"
     fi
     local name environment=(PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root
-        LANG=C.UTF-8)
+        LANG=C.UTF-8 SUMWICK_CACHE=$cache)
     for name in TERM CI QT_QPA_PLATFORM; do
         [ -z "${!name+set}" ] || environment+=("$name=${!name}")
     done
@@ -111,4 +115,4 @@ git_dir=$(git rev-parse --path-format=absolute --git-common-dir 2>/dev/null || t
 layer=$(mktemp -d "$home/run.XXXXXX")
 trap 'rm -rf "$layer"' EXIT
 unshare --mount --pid --fork --kill-child --propagation private \
-    bash -c "$(declare -f enter); enter \"\$@\"" bash "$root" "$layer" "$checkout" "$git_dir" "$PWD" "$@"
+    bash -c "$(declare -f enter); enter \"\$@\"" bash "$root" "$layer" "$checkout" "$git_dir" "$PWD" "$cache" "$@"

@@ -23,7 +23,8 @@ suite_packages=(googletest libgtest-dev libbenchmark-dev
 package_test_packages=(dpkg-dev file git lintian diffoscope-minimal)
 # Memcheck, the sanitizers and the fuzzer, with the release's own clang.
 checker_packages=(valgrind clang libclang-rt-dev)
-# The Debian 13 root of the test command.
+# The Debian 13 root of the test command, which builds Qt 6.8 for Windows and the
+# browser and runs those builds' tests.
 root_packages=(mmdebstrap)
 windows_packages=(g++-mingw-w64-x86-64-posix ninja-build wine64 nsis zip unzip locales)
 web_packages=(emscripten ninja-build brotli nodejs chromium tesseract-ocr)

@@ -6,6 +6,15 @@
 
 cache=${SUMWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sumwick}
 
+# Qt for Windows and for the browser is built from Debian 13's Qt 6.8 with Debian 13's
+# toolchains: on another release, runs the calling script ($1, with its arguments) in
+# the Debian 13 root instead, and does not return.
+in_debian13()
+{
+    [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" = trixie ] ||
+        exec "$(dirname "${BASH_SOURCE[0]}")/debian13.sh" "$@"
+}
+
 # Prints the package that holds Qt's core library, whose source is qt6-base: it is
 # libqt6core6 on Debian 12 and libqt6core6t64 on Debian 13. Prints nothing and fails
 # where Qt is not installed.

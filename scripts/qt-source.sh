@@ -25,7 +25,8 @@ command -v dpkg-source >/dev/null || {
     exit 1
 }
 
-apt_dir="$cache/apt"
+# Each release's lists apart: Debian 12 and the Debian 13 root share the cache.
+apt_dir="$cache/apt-$(. /etc/os-release && echo "$VERSION_CODENAME")"
 mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial"
 # The machine's own Debian mirrors, as source lists.
 for list in /etc/apt/sources.list.d/*.sources; do
@@ -49,8 +50,7 @@ rm -rf "$work"
 mkdir -p "$work"
 if ! apt-get "${apt_options[@]}" update -qq >"$work/fetch.log" 2>&1 ||
     ! (cd "$work" && apt-get "${apt_options[@]}" source -qq "qt6-base=$version") >>"$work/fetch.log" 2>&1; then
-    cat "$work/fetch.log" >&2
-    echo "qt-source: Debian's qt6-base $version source could not be fetched" >&2
+    echo "qt-source: Debian's qt6-base $version source could not be fetched: $(grep -m1 -E '^(E|W):' "$work/fetch.log" || tail -n 1 "$work/fetch.log") (the whole log is $work/fetch.log)" >&2
     exit 1
 fi
 [ -d "$unpacked" ] || {

@@ -23,7 +23,7 @@ prefix="$work/qt"
 options=(
     -prefix "$prefix"
     -xplatform wasm-emscripten -qt-host-path /usr
-    -release -optimize-size -static
+    -release -optimize-size -static -unity-build
     -device-option QT_EMSCRIPTEN_ASYNCIFY=1
     -no-feature-thread
     -no-feature-network -no-feature-sql -no-feature-printsupport
@@ -43,7 +43,7 @@ emsdk="$work/emsdk"
 rm -rf "$work"
 mkdir -p "$emsdk/upstream/emscripten"
 echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
-for tool in emcc em++ emar emranlib; do
+for tool in emcc em++ emar emranlib em-config; do
     ln -s "$(command -v "$tool")" "$emsdk/upstream/emscripten/$tool"
 done
 ln -s /usr/share/emscripten/cmake "$emsdk/upstream/emscripten/cmake"

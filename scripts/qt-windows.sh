@@ -5,7 +5,8 @@
 # into the cache beside the source, and prints the folder Qt is installed in.
 # Only what Sumwick uses: Core, Gui, Widgets and Test, the windows platform plugin,
 # and offscreen for the suites that run offscreen on Linux too. Moc, rcc and the
-# other tools are the Linux Qt's, which is the same version.
+# other tools are the Linux Qt's, which is the same version: Debian 13's Qt 6.8, so
+# this runs in the Debian 13 root (scripts/debian13.sh).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,6 +40,8 @@ rm -rf "$prefix"
 options=(
     -prefix "$prefix"
     -release -shared -optimize-size
+    # Half the build's time, on the two cores it has.
+    -unity-build
     -xplatform win32-g++
     -qt-host-path /usr
     -nomake examples -nomake tests

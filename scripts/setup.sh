@@ -6,6 +6,8 @@
 #   scripts/setup.sh          everything the test command needs
 #   scripts/setup.sh run      building and opening the program only
 #   scripts/setup.sh linux    that and the Linux suites with the package tests
+#   scripts/setup.sh cross    that and the Windows and browser builds with their tests,
+#                             which run in the Debian 13 root
 # What it cannot install it says in one line, and exits with status 1.
 set -euo pipefail
 
@@ -16,15 +18,16 @@ case "$purpose" in
 run) wanted=("${build_packages[@]}" "${font_packages[@]}") ;;
 linux) wanted=("${build_packages[@]}" "${font_packages[@]}" "${suite_packages[@]}"
     "${package_test_packages[@]}") ;;
-all)
+all) wanted=("${build_packages[@]}" "${font_packages[@]}" "${suite_packages[@]}"
+    "${package_test_packages[@]}" "${checker_packages[@]}" "${root_packages[@]}") ;;
+cross)
     wanted=("${build_packages[@]}" "${font_packages[@]}" "${suite_packages[@]}"
-        "${package_test_packages[@]}" "${checker_packages[@]}" "${root_packages[@]}"
-        "${windows_packages[@]}" "${web_packages[@]}")
+        "${package_test_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}")
     # Node from elsewhere brings its own npm, which Debian's package would clash with.
     command -v npm >/dev/null || wanted+=(npm)
     ;;
 *)
-    echo "usage: scripts/setup.sh [run | linux | all]" >&2
+    echo "usage: scripts/setup.sh [run | linux | all | cross]" >&2
     exit 2
     ;;
 esac
@@ -54,7 +57,7 @@ for entry in "${wanted[@]}"; do
 done
 # Wine gives a Windows program the language of a glibc locale that exists.
 german=
-if [ "$purpose" = all ] && ! locale -a 2>/dev/null | grep -qx de_DE.utf8; then
+if [ "$purpose" = cross ] && ! locale -a 2>/dev/null | grep -qx de_DE.utf8; then
     german=de_DE.UTF-8
 fi
 [ ${#missing[@]} -eq 0 ] && [ -z "$german" ] && exit 0

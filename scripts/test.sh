@@ -5,7 +5,8 @@
 # build, its test programs again under valgrind, the suite in a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, a short libFuzzer run, the plain
 # build and its suite on Debian 13, the Windows build under Wine, and the version for
-# the browser. With --linux DIR, only the plain build in DIR and its suite.
+# the browser, the last three in the Debian 13 root. With --linux DIR, only the plain
+# build in DIR and its suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -62,16 +63,6 @@ fuzz_minutes()
     tail -n 1 "$log"
 }
 
-# Sumwick for Windows: cross-built and packed, its suites run under Wine, then the
-# installer and the zip as a user gets them. Qt for Windows is built on the first run.
-windows()
-{
-    scripts/windows.sh
-    ctest --test-dir build-windows --output-on-failure -j"$jobs"
-    tests/windows/e2e.sh build-windows "$(scripts/qt-windows.sh)/bin" \
-        build/tests/window_geometry build-windows/e2e
-}
-
 # The program, the Linux suites and the package built in folder $1 and tested there.
 linux_suites()
 {
@@ -99,7 +90,10 @@ stage "fuzzer build" build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DSUMWICK_SAN
 stage "minutes fuzzing" fuzz_minutes
 # The root is made once per machine and again when the package lists change.
 stage "Debian 13" scripts/debian13.sh scripts/test.sh --linux build-debian13
-stage windows windows
-# The browser build (Qt for WebAssembly, once per machine), its suites under Node and the
-# page in headless Chromium against the plain build's window.
+# Both in the Debian 13 root, with Qt 6.8 built for them once per machine. Sumwick for
+# Windows: cross-built and packed, its suites run under Wine, then the installer and
+# the zip as a user gets them.
+stage windows scripts/windows.sh --test
+# The browser build, its suites under Node and the page in headless Chromium against
+# the Debian 13 build's window.
 stage "web build and tests" scripts/web.sh --test

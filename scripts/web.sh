@@ -7,9 +7,13 @@
 #   scripts/web.sh --serve    builds, then serves the folder on http://127.0.0.1:8080/
 #   scripts/web.sh --bench    builds, then prints the web rows of the bench table
 #   scripts/web.sh --test     builds, then runs the engine and lap timer suites under Node
-#                             and the browser tests against the desktop build in build/
+#                             and the browser tests against the desktop build of the
+#                             Debian 13 root, build-debian13/
+# It all runs in the Debian 13 root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/qt-build.sh
+in_debian13 scripts/web.sh "$@"
 
 action=
 case "${1:-}" in
@@ -21,7 +25,6 @@ case "${1:-}" in
     ;;
 esac
 
-scripts/setup.sh
 # Debian's emscripten runs its tools with the first python3 on the PATH; Debian's own is
 # the one it is packaged for.
 export PATH=/usr/bin:$PATH
@@ -61,6 +64,6 @@ case "$action" in
     ;;
 --test)
     ctest --test-dir build-web/web --output-on-failure --no-tests=error
-    web/tests/run.sh build
+    web/tests/run.sh build-debian13
     ;;
 esac

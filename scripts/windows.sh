@@ -5,9 +5,23 @@
 # sumwick-<version>-setup.exe, an installer for one user, and
 # sumwick-<version>-windows-x64.zip, the same program to unpack and run anywhere;
 # build-windows/Sumwick/ is the program folder they hold.
-# Qt for Windows is built once per machine first (scripts/qt-windows.sh).
+# Qt for Windows is built once per machine first (scripts/qt-windows.sh). It all runs
+# in the Debian 13 root.
+#   scripts/windows.sh         builds and packs
+#   scripts/windows.sh --test  builds and packs, then runs the suites under Wine and
+#                              the installer and the zip as a user gets them
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/qt-build.sh
+in_debian13 scripts/windows.sh "$@"
+
+case "${1:-}" in
+--test | "") ;;
+*)
+    echo "usage: scripts/windows.sh [--test]" >&2
+    exit 2
+    ;;
+esac
 
 need()
 {
@@ -19,7 +33,6 @@ need()
 need x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
 need makensis nsis
 
-source "$(dirname "$0")/qt-build.sh"
 qt=$(scripts/qt-windows.sh)
 build=build-windows
 toolchain=$PWD/cmake/mingw-w64.cmake
@@ -64,3 +77,11 @@ ls -l "$build/sumwick-$version-setup.exe" "$build/sumwick-$version-windows-x64.z
 # The same program folder, to look inside and to test the packages against.
 rm -rf "$build/Sumwick"
 cmake --install "$build" --prefix "$build/Sumwick" >/dev/null
+
+if [ "${1:-}" = --test ]; then
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+    # The Linux window's control places to hold the Windows one to: the Debian 13 build.
+    cmake -S . -B build-debian13 -DBUILD_TESTING=ON >/dev/null
+    cmake --build build-debian13 --target window_geometry >/dev/null
+    tests/windows/e2e.sh "$build" "$qt/bin" build-debian13/tests/window_geometry "$build/e2e"
+fi
