@@ -15,6 +15,14 @@ in_debian13()
         exec "$(dirname "${BASH_SOURCE[0]}")/debian13.sh" "$@"
 }
 
+# Empties build folder $1 where it was set up with a Qt other than the one in folder $2:
+# CMake keeps the toolchain a folder was first set up with.
+forget_other_qt()
+{
+    [ ! -f "$1/CMakeCache.txt" ] || grep -qxF "Qt6_DIR:PATH=$2/lib/cmake/Qt6" "$1/CMakeCache.txt" ||
+        rm -rf "$1"
+}
+
 # Prints the package that holds Qt's core library, whose source is qt6-base: it is
 # libqt6core6 on Debian 12 and libqt6core6t64 on Debian 13. Prints nothing and fails
 # where Qt is not installed.
@@ -38,15 +46,19 @@ build_qt()
     rm -rf "$work/build"
     mkdir -p "$work/build"
     echo "building Qt for $platform; the log is $log" >&2
-    if ! (cd "$work/build" &&
+    # The processor time too: on a shared machine the wall time says more about the
+    # neighbours than about the build.
+    local TIMEFORMAT='%U %S' cpu
+    if ! cpu=$({ time { (cd "$work/build" &&
         nice -n 10 "$source_dir/configure" "$@" &&
         nice -n 10 cmake --build . --parallel 2 &&
-        cmake --install .) >"$log" 2>&1; then
+        cmake --install .) >"$log" 2>&1; }; } 2>&1); then
         tail -n 30 "$log" >&2
         echo "the Qt for $platform did not build; the whole log is $log" >&2
         return 1
     fi
-    echo "Qt for $platform built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" |
+    cpu=$(echo "$cpu" | tail -n 1 | awk '{printf "%d", ($1 + $2) / 60}')
+    echo "Qt for $platform built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s, $cpu min of processor time" |
         tee -a "$log" >&2
     rm -rf "$work/build"
 }

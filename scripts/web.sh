@@ -29,6 +29,7 @@ esac
 # the one it is packaged for.
 export PATH=/usr/bin:$PATH
 qt=$(scripts/qt-wasm.sh)
+forget_other_qt build-web "$qt"
 # Qt's CMake files look for emscripten where the Qt build found it.
 export EMSDK=$(dirname "$qt")/emsdk EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
 

@@ -35,6 +35,7 @@ need makensis nsis
 
 qt=$(scripts/qt-windows.sh)
 build=build-windows
+forget_other_qt "$build" "$qt"
 toolchain=$PWD/cmake/mingw-w64.cmake
 
 # GoogleTest from Debian's own source, cross-built once like Qt.
