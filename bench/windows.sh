@@ -22,7 +22,7 @@ trap 'end_wine; stop_xvfb' EXIT
 start_xvfb 1024x768x24
 mkdir -p "$WINEPREFIX"
 "${wine%/*}/wineserver" -p
-use_liberation_for_arial
+use_liberation_faces
 
 # Milliseconds from the spawn to the first paint of the program given.
 first_paint_ms()

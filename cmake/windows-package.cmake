@@ -5,8 +5,8 @@
 # sumwick-<version>-setup.exe, an installer for one user (cmake/NSIS.template.in), and
 # sumwick-<version>-windows-x64.zip, the same folder to unpack and run anywhere.
 # The folder is flat, as Windows finds a program's DLLs beside it: the program (its
-# rule is in app/), Qt's DLLs and platform plugin, the mingw runtime, qt.conf, Qt's
-# own translations, and the licences.
+# rule is in app/), Qt's DLLs and plugins, the mingw runtime, qt.conf, Qt's own
+# translations, and the licences.
 
 # Qt for Windows is built from Debian's qt6-base source, whose licence files go along.
 set(SUMWICK_QT_SOURCE_DIR "" CACHE PATH
@@ -15,9 +15,22 @@ if(NOT EXISTS "${SUMWICK_QT_SOURCE_DIR}/LICENSES/LGPL-3.0-only.txt")
     message(FATAL_ERROR "SUMWICK_QT_SOURCE_DIR names no Qt source: scripts/windows.sh sets it")
 endif()
 
-# Qt's windeployqt does not run on Linux: the DLLs the program loads, by Qt's targets.
+# Qt's windeployqt does not run on Linux: what it would deploy, by Qt's targets. The
+# DLLs the program loads, and the plugins Qt loads for a widgets program on Windows:
+# its platform, the Windows style it starts with (which the program then replaces
+# with its own) and the image formats the build of Qt has beyond those built in.
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)
+# A shared Qt 6.8 makes no targets of its plugins until each is asked for by name, from
+# the folder of the module it belongs to.
+foreach(plugin Gui:QWindowsIntegrationPlugin Widgets:QModernWindowsStylePlugin Gui:QICOPlugin)
+    string(REPLACE ":" ";" plugin ${plugin})
+    list(GET plugin 0 module)
+    list(GET plugin 1 plugin)
+    find_package(Qt6${plugin} REQUIRED CONFIG PATHS ${Qt6${module}_DIR}
+        NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    get_target_property(type Qt6::${plugin} QT_PLUGIN_TYPE)
+    install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${plugin} LIBRARY DESTINATION ${type})
+endforeach()
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
         OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -27,7 +40,7 @@ endforeach()
 install(CODE "set(sumwick_strip \"${CMAKE_STRIP}\")")
 install(CODE [[
     set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-    file(GLOB binaries "${folder}/*.exe" "${folder}/*.dll" "${folder}/platforms/*.dll")
+    file(GLOB binaries "${folder}/*.exe" "${folder}/*.dll" "${folder}/*/*.dll")
     execute_process(COMMAND "${sumwick_strip}" --strip-unneeded ${binaries}
         COMMAND_ERROR_IS_FATAL ANY)
 ]])

@@ -40,7 +40,7 @@ trap 'end_wine; stop_xvfb' EXIT
 
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Sumwick'
 registered() { "$wine" reg query "$key" 2>/dev/null | tr -d '\r'; }
-use_liberation_for_arial
+use_liberation_faces
 
 # Installed twice, as an upgrade in place is.
 "$wine" "$setup" /S
@@ -82,8 +82,9 @@ end_wine
 
 # The boxes' texts as a reader sees them, "!" and all: Qt 6.4's GDI font engine under
 # Wine 8 drew them without it. Read at four times the size, where the reader is sure
-# of a "!"; the line may begin with what it makes of the box's icon.
-read_text() { convert "$1" -colorspace Gray -resize 400% png:- | tesseract - - --psm 6 2>/dev/null; }
+# of a "!", as scattered text, which keeps the box's icon from taking the text's line;
+# a line may begin with what the reader makes of the icon.
+read_text() { convert "$1" -colorspace Gray -resize 400% png:- | tesseract - - --psm 11 2>/dev/null; }
 has_line_ending()
 {
     local line
