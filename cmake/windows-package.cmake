@@ -15,14 +15,15 @@ if(NOT EXISTS "${SUMWICK_QT_SOURCE_DIR}/LICENSES/LGPL-3.0-only.txt")
     message(FATAL_ERROR "SUMWICK_QT_SOURCE_DIR names no Qt source: scripts/windows.sh sets it")
 endif()
 
-# Qt's windeployqt does not run on Linux: what it would deploy, by Qt's targets. The
-# DLLs the program loads, and the plugins Qt loads for a widgets program on Windows:
-# its platform, the Windows style it starts with (which the program then replaces
-# with its own) and the image formats the build of Qt has beyond those built in.
+# Qt's windeployqt does not run on Linux: what it would deploy, by Qt's targets, less
+# what is never loaded. The DLLs the program loads, and the plugins Qt loads: its
+# platform, and the Windows style QApplication starts with before the program sets its
+# own. No image-format plugin: the program reads its icons as the PNGs they are, with
+# the reader built into Qt, and loads none (the Application suite checks that on Linux).
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
 # A shared Qt 6.8 makes no targets of its plugins until each is asked for by name, from
 # the folder of the module it belongs to.
-foreach(plugin Gui:QWindowsIntegrationPlugin Widgets:QModernWindowsStylePlugin Gui:QICOPlugin)
+foreach(plugin Gui:QWindowsIntegrationPlugin Widgets:QModernWindowsStylePlugin)
     string(REPLACE ":" ";" plugin ${plugin})
     list(GET plugin 0 module)
     list(GET plugin 1 plugin)
@@ -36,12 +37,13 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
         OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     install(FILES ${path} DESTINATION .)
 endforeach()
-# Last, once every program file is in: without the symbols that nothing links against.
+# Last, once every program file is in: without symbols, which Windows never reads; a
+# DLL's exports stand in a table of their own.
 install(CODE "set(sumwick_strip \"${CMAKE_STRIP}\")")
 install(CODE [[
     set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
     file(GLOB binaries "${folder}/*.exe" "${folder}/*.dll" "${folder}/*/*.dll")
-    execute_process(COMMAND "${sumwick_strip}" --strip-unneeded ${binaries}
+    execute_process(COMMAND "${sumwick_strip}" --strip-all ${binaries}
         COMMAND_ERROR_IS_FATAL ANY)
 ]])
 
@@ -62,7 +64,10 @@ function(sumwick_install_crlf source destination)
     set(output ${CMAKE_CURRENT_BINARY_DIR}/windows/${destination})
     file(WRITE ${output} "${text}")
     get_filename_component(folder ${destination} DIRECTORY)
-    install(FILES ${output} DESTINATION ./${folder})
+    if(folder STREQUAL "")
+        set(folder .)
+    endif()
+    install(FILES ${output} DESTINATION ${folder})
 endfunction()
 
 sumwick_install_crlf(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
