@@ -152,8 +152,8 @@ end_wine
 
 # Dark mode, which Qt follows by default, and Windows' "High Contrast Black" colours:
 # every text of each page against what lies behind it on the screen, by WCAG's contrast
-# (screen_contrast). Wine has no switch for high contrast itself; Qt takes the
-# scheme's colours from the system colours either way.
+# (screen_contrast). The high-contrast scheme is given as Windows hands it to Qt, in
+# the system colours. Either way the window must have turned dark, mostly.
 load_places "$linux_geometry"
 personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
 high_contrast_black=(Window "0 0 0" WindowText "255 255 255" ButtonFace "0 0 0"
@@ -177,6 +177,8 @@ for theme in dark high-contrast; do
     fi
     LANG=en_US.UTF-8 launch_sumwick "$launcher"
     await_drawn || fail "the window was not drawn in $theme"
+    brightness=$(convert "$xvfb_dir/drawn.png" -colorspace Gray -format '%[fx:int(100 * mean)]' info:)
+    [ "$brightness" -lt 50 ] || fail "in $theme the window stays light: $brightness % bright on average"
     for page in 0 1 2; do
         if [ $page -gt 0 ]; then
             read -r x y <<<"$(centre "tab/$page")"
@@ -192,7 +194,8 @@ $(grep 'less than' "$out/contrast-$theme-$page.txt")"
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null || true
     app_pid=
-    echo "in $theme every text of the three pages stands out enough, the least by $(sort -n "$out"/contrast-$theme-*.txt | head -n 1)"
+    least=$(sort -n "$out"/contrast-$theme-*.txt | head -n 1)
+    echo "in $theme ($brightness % bright) every text of the three pages stands out enough, the least by $least"
 done
 # The high-contrast colours stay: what follows looks at no colour.
 end_wine
