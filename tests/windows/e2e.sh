@@ -70,8 +70,8 @@ chmod +x "$launcher"
 
 # The openbox drive of the Linux program, on the installed one. Qt sizes the window
 # for the frame that Windows 10 shows, where openbox draws its own: at 96 dpi under
-# Wine 10 a 30 px title bar (Wine's caption is 25 px high; Wine 8's was 18, its
-# title bar 23 px), the borders being invisible.
+# Wine 10 a 30 px title bar (Wine's caption is 25 px high; under Wine 8 the title
+# bar was 23 px), the borders being invisible.
 windows_frame="0 30"
 end_wine
 SUMWICK_FRAME_SIZE=$windows_frame "$here/../e2e/openbox.sh" "$launcher" "$linux_geometry" "$out/openbox-en"
