@@ -22,7 +22,7 @@ trap 'end_wine; stop_xvfb' EXIT
 start_xvfb 1024x768x24
 mkdir -p "$WINEPREFIX"
 "${wine%/*}/wineserver" -p
-use_liberation_for_arial
+use_liberation_faces
 
 # Milliseconds from the spawn to the first paint of the program given.
 first_paint_ms()
@@ -56,5 +56,5 @@ installer=$(stat -c %s "$build"/sumwick-*-setup.exe)
 installed=$(du -sb "$build/Sumwick" | cut -f1)
 verdict() { awk -v v="$1" -v goal="$2" 'BEGIN { print (v <= goal * 1000000 ? "met" : "MISSED") }'; }
 echo "| installer, sumwick-<version>-setup.exe | $(mb "$installer") | - | - | ≤ 10 MB | $(verdict "$installer" 10) |"
-echo "| installed size | $(mb "$installed") | - | - | ≤ 22 MB | $(verdict "$installed" 22) |"
+echo "| installed size | $(mb "$installed") | - | - | ≤ 25 MB | $(verdict "$installed" 25) |"
 echo "| start-up to first paint under Wine, windows platform, median of $runs | $s ms | $f ms | $(awk -v s="$s" -v f="$f" 'BEGIN { printf "%.3f", s / f }') | - | - |"

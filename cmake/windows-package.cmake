@@ -5,8 +5,8 @@
 # sumwick-<version>-setup.exe, an installer for one user (cmake/NSIS.template.in), and
 # sumwick-<version>-windows-x64.zip, the same folder to unpack and run anywhere.
 # The folder is flat, as Windows finds a program's DLLs beside it: the program (its
-# rule is in app/), Qt's DLLs and platform plugin, the mingw runtime, qt.conf, Qt's
-# own translations, and the licences.
+# rule is in app/), Qt's DLLs and plugins, the mingw runtime, qt.conf, Qt's own
+# translations, and the licences.
 
 # Qt for Windows is built from Debian's qt6-base source, whose licence files go along.
 set(SUMWICK_QT_SOURCE_DIR "" CACHE PATH
@@ -15,20 +15,35 @@ if(NOT EXISTS "${SUMWICK_QT_SOURCE_DIR}/LICENSES/LGPL-3.0-only.txt")
     message(FATAL_ERROR "SUMWICK_QT_SOURCE_DIR names no Qt source: scripts/windows.sh sets it")
 endif()
 
-# Qt's windeployqt does not run on Linux: the DLLs the program loads, by Qt's targets.
+# Qt's windeployqt does not run on Linux: what it would deploy, by Qt's targets, less
+# what is never loaded. The DLLs the program loads, and the plugins Qt loads: its
+# platform, and the Windows style QApplication starts with before the program sets its
+# own. No image-format plugin: the program reads its icons as the PNGs they are, with
+# the reader built into Qt, and loads none (the Application suite checks that on Linux).
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)
+# A shared Qt 6.8 makes no targets of its plugins until each is asked for by name, from
+# the folder of the module it belongs to.
+foreach(plugin Gui:QWindowsIntegrationPlugin Widgets:QModernWindowsStylePlugin)
+    string(REPLACE ":" ";" plugin ${plugin})
+    list(GET plugin 0 module)
+    list(GET plugin 1 plugin)
+    find_package(Qt6${plugin} REQUIRED CONFIG PATHS ${Qt6${module}_DIR}
+        NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    get_target_property(type Qt6::${plugin} QT_PLUGIN_TYPE)
+    install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${plugin} LIBRARY DESTINATION ${type})
+endforeach()
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
         OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     install(FILES ${path} DESTINATION .)
 endforeach()
-# Last, once every program file is in: without the symbols that nothing links against.
+# Last, once every program file is in: without symbols, which Windows never reads; a
+# DLL's exports stand in a table of their own.
 install(CODE "set(sumwick_strip \"${CMAKE_STRIP}\")")
 install(CODE [[
     set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-    file(GLOB binaries "${folder}/*.exe" "${folder}/*.dll" "${folder}/platforms/*.dll")
-    execute_process(COMMAND "${sumwick_strip}" --strip-unneeded ${binaries}
+    file(GLOB binaries "${folder}/*.exe" "${folder}/*.dll" "${folder}/*/*.dll")
+    execute_process(COMMAND "${sumwick_strip}" --strip-all ${binaries}
         COMMAND_ERROR_IS_FATAL ANY)
 ]])
 
@@ -49,7 +64,10 @@ function(sumwick_install_crlf source destination)
     set(output ${CMAKE_CURRENT_BINARY_DIR}/windows/${destination})
     file(WRITE ${output} "${text}")
     get_filename_component(folder ${destination} DIRECTORY)
-    install(FILES ${output} DESTINATION ./${folder})
+    if(folder STREQUAL "")
+        set(folder .)
+    endif()
+    install(FILES ${output} DESTINATION ${folder})
 endfunction()
 
 sumwick_install_crlf(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)

@@ -81,8 +81,10 @@ cmake --install "$build" --prefix "$build/Sumwick" >/dev/null
 
 if [ "${1:-}" = --test ]; then
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
-    # The Linux window's control places to hold the Windows one to: the Debian 13 build.
+    # The Linux window's control places to hold the Windows one to, and the reader of
+    # its texts' contrast on the screen: the Debian 13 build.
     cmake -S . -B build-debian13 -DBUILD_TESTING=ON >/dev/null
-    cmake --build build-debian13 --target window_geometry >/dev/null
-    tests/windows/e2e.sh "$build" "$qt/bin" build-debian13/tests/window_geometry "$build/e2e"
+    cmake --build build-debian13 --target window_geometry screen_contrast >/dev/null
+    tests/windows/e2e.sh "$build" "$qt/bin" build-debian13/tests/window_geometry \
+        build-debian13/tests/screen_contrast "$build/e2e"
 fi

@@ -116,7 +116,7 @@
     <message>
         <source>Test Your %1</source>
         <extracomment>%1 is the program&apos;s name, which stays as it is.</extracomment>
-        <translation>%1: sommen</translation>
+        <translation>%1-sommen</translation>
     </message>
     <message>
         <source>Add</source>

@@ -68,10 +68,15 @@ close_box_with_return()
 
 # The title bar of a box: openbox shortens a title that does not fit to an ellipsis.
 # Between the box's icon and its three buttons, the light text of "Sumwick" is some
-# 55 pixels wide, that of "..." 8.
+# 55 pixels wide, that of "..." 8. The box itself, once drawn, is kept as $out/box-$3.png
+# for a reader of its text.
 check_title_bar()
 {
-    local box=$1 message=$2 bx by bwidth bheight bleft bright btop bbottom text
+    local box=$1 message=$2 bx by bwidth bheight bleft bright btop bbottom text main=$window
+    window=$box
+    await_drawn || fail "the $message box was not drawn"
+    window=$main
+    cp "$xvfb_dir/drawn.png" "$out/box-$3.png"
     read -r bx by bwidth bheight <<<"$(client_geometry "$box")"
     read -r bleft bright btop bbottom <<<"$(frame_extents "$box")"
     import -window root -crop "$((bleft + bwidth + bright - 80))x$((btop - 4))+$((bx - bleft + 24))+$((by - btop + 2))" \
@@ -93,7 +98,7 @@ for key in 1 2 3 4 5; do
     box=$(message_box)
     if [ -n "$box" ]; then
         boxes=$((boxes + 1))
-        [ $boxes -gt 1 ] || check_title_bar "$box" '"Wrong!"'
+        [ $boxes -gt 1 ] || check_title_bar "$box" '"Wrong!"' wrong
         poll_until 10 score_changed_since before || fail "key $key opened a box but counted no attempt"
         close_box_with_return "$box"
     fi
@@ -139,6 +144,6 @@ read -r x y <<<"$(centre 0/cmdstart)"
 xdotool mousemove --window "$window" "$x" "$y" click 1
 poll_until 10 open_box_shown || fail "no \"Time's up!\" within 10 s of Start with 0 minutes"
 box=$(message_box)
-check_title_bar "$box" "\"Time's up!\""
+check_title_bar "$box" "\"Time's up!\"" times-up
 close_box_with_return "$box"
 echo "PASS"

@@ -94,7 +94,7 @@ inline const std::vector<Language> &languages()
          "Zatrzymuje minutnik", "Uruchamia minutnik", {"0 prób, 0 dobrych", "1 próba, 1 dobra",
          "2 próby, 2 dobre", "3 próby, 3 dobre", "5 prób, 5 dobrych", "22 próby, 22 dobre", "22 próby, 1 dobra"},
          "Dobrze. %1 z %2.", "tabliczka mnożenia przez 3", "wszystkie tabliczki razem"},
-        {"nl", "Sumwick: sommen", {"Optellen", "Aftrekken", "Tafels"}, "score", "Wissen",
+        {"nl", "Sumwick-sommen", {"Optellen", "Aftrekken", "Tafels"}, "score", "Wissen",
          "Antwoorden", "Tafel", "Mix", "Tijd", "Duur", "min", "Stop", "Start", "Fout!",
          "De tijd is om!", {"plus", "min", "keer"}, "Druk op %1 om te antwoorden",
          "Duur in minuten", "Zet de klok stil", "Zet de klok aan", {"0 pogingen, 0 goed",

@@ -156,15 +156,6 @@ TEST_P(LanguageTest, FixedTextsAreTheLanguagesOwn)
 
 TEST_P(LanguageTest, EveryTextFitsItsControl)
 {
-#ifdef Q_OS_WIN
-    // Offscreen on Windows, FreeType without fontconfig's settings measures three texts
-    // 1 px wider than their controls; on the windows platform, in the e2e test under
-    // Wine, they fit. Until those translations are shortened:
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
-        QStringList{"de", "pl", "nl"}.contains(language.code))
-        GTEST_SKIP() << "offscreen on Windows measures \"Stand\", \"wynik\" and the Dutch "
-                        "caption 1 px wider than their controls";
-#endif
     for (const char *name : {"lbl10", "lblmultiply10", "Label1", "Label2", "cmdreset",
                              "cmdtimereset", "cmdstart", "opt1", "opt9", "optrnd", "fraansw",
                              "fraopt", "fratime"}) {

@@ -3,15 +3,14 @@
 
 // The window under the palettes desktops hand to Qt programs: every text must stand out
 // from what lies behind it by WCAG's contrast. Measured on the window's own pixels.
+#include "tests/support/showntexts.h"
 #include "window/answertile.h"
 #include "window/contrast.h"
 #include "windowtest.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -115,43 +114,6 @@ const Desktop desktops[] = {
     {"white_texts_only", [] { return textsOnly(Qt::white); }},
 };
 
-QPalette::ColorRole textRole(const QWidget *control)
-{
-    if (qobject_cast<const QPushButton *>(control))
-        return QPalette::ButtonText;
-    if (qobject_cast<const QLineEdit *>(control))
-        return QPalette::Text;
-    return QPalette::WindowText;
-}
-
-// WCAG's large text, in CSS pixels (96 to the inch): 18 pt, or 14 pt bold.
-double minimumFor(const QFont &font)
-{
-    const int pixels = QFontInfo(font).pixelSize();
-    const bool large = pixels >= 24 || (font.bold() && pixels * 3 >= 56);
-    return large ? largeTextContrast : normalTextContrast;
-}
-
-// The window's pixels in `area` of `control`.
-QImage shot(QWidget *control, const QRect &area)
-{
-    QWidget *window = control->window();
-    return window->grab(area.translated(control->mapTo(window, QPoint()))).toImage();
-}
-
-// The same with the control's text in `colour`.
-QImage drawnIn(QWidget *control, const QRect &area, const QColor &colour)
-{
-    const QPalette saved = control->palette();
-    QPalette changed = saved;
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        changed.setColor(group, textRole(control), colour);
-    control->setPalette(changed);
-    const QImage image = shot(control, area);
-    control->setPalette(saved);
-    return image;
-}
-
 // The contrast of the text `control` draws in `area` (its own coordinates), measured on
 // the window's pixels. The window is drawn as it is, with the text transparent to show
 // what lies behind it, and with the text in black and in white to show how much of
@@ -160,10 +122,10 @@ QImage drawnIn(QWidget *control, const QRect &area, const QColor &colour)
 // pixel gives the figure, the worst of them where several are covered alike.
 double measuredContrast(QWidget *control, const QRect &area)
 {
-    const QImage drawn = shot(control, area);
-    const QImage behind = drawnIn(control, area, Qt::transparent);
-    const QImage inBlack = drawnIn(control, area, Qt::black);
-    const QImage inWhite = drawnIn(control, area, Qt::white);
+    const QImage drawn = support::shot(control, area);
+    const QImage behind = support::drawnIn(control, area, Qt::transparent);
+    const QImage inBlack = support::drawnIn(control, area, Qt::black);
+    const QImage inWhite = support::drawnIn(control, area, Qt::white);
 
     double bestCover = 0;
     double contrast = 0;
@@ -207,19 +169,6 @@ double measuredContrast(QWidget *control, const QRect &area)
     return contrast;
 }
 
-QString textOf(const QWidget *control)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
-        return edit->text();
-    if (const auto *box = qobject_cast<const QGroupBox *>(control))
-        return box->title();
-    return {};
-}
-
 class DesktopPalette : public ::testing::TestWithParam<Desktop>
 {
 protected:
@@ -247,25 +196,12 @@ protected:
             entry->second.contrast = std::min(entry->second.contrast, contrast);
     }
 
-    // Every text on show in a window: labels, buttons, options, the minutes, the frames'
-    // captions and the tabs.
+    // Every text on show in a window.
     void measureTexts(QWidget *shown, const QString &suffix = {})
     {
-        for (QWidget *control : shown->findChildren<QWidget *>()) {
-            const QString text = textOf(control);
-            if (text.isEmpty() || !control->isVisible())
-                continue;
-            QRect area = control->rect();
-            // A frame's caption stands above its controls, which the frame passes its
-            // colours on to.
-            if (qobject_cast<QGroupBox *>(control))
-                area.setBottom(control->childrenRect().top() - 1);
-            measure(control->objectName() + suffix, control, area, minimumFor(control->font()));
-        }
-        for (QTabBar *tabs : shown->findChildren<QTabBar *>())
-            for (int i = 0; i < tabs->count(); ++i)
-                measure("tab " + tabs->tabText(i) + suffix, tabs, tabs->tabRect(i),
-                        minimumFor(tabs->font()));
+        for (const support::ShownText &text : support::shownTexts(shown))
+            measure(text.name + suffix, text.control, text.area,
+                    support::minimumContrastFor(text.control->font()));
     }
 
     void measurePages(const QString &suffix = {})
@@ -283,7 +219,7 @@ protected:
     {
         auto *start = window->findChild<QPushButton *>("cmdstart");
         const QString name = "cmdstart (" + colour;
-        const double minimum = minimumFor(start->font());
+        const double minimum = support::minimumContrastFor(start->font());
         measure(name + ")", start, start->rect(), minimum);
         start->setAttribute(Qt::WA_UnderMouse, true);
         measure(name + ", under the mouse)", start, start->rect(), minimum);

@@ -26,10 +26,16 @@ mkdir -p "$(dirname "$prefix")"
     # The layout's faces, and for Chinese, Japanese and Korean the face a Windows desktop has
     # for their characters: Noto CJK stands in for it. Windows' own Arial has Arabic and
     # Hebrew letters, Liberation Sans has not: DejaVu Sans stands in for those.
+    # Qt 6.8's offscreen platform on Windows reads .ttf and .otf files from the folder
+    # but no longer .ttc ones (6.4 did), so the CJK collections go in under an .otf
+    # name: FreeType opens a file by what it holds. Drop the renaming once Debian's
+    # Noto CJK comes as .otf files or Qt reads .ttc files there again.
     mkdir -p "$prefix/fonts"
     ln -sf /usr/share/fonts/truetype/liberation/*.ttf \
-        /usr/share/fonts/opentype/noto/NotoSansCJK-{Regular,Bold}.ttc \
         /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold}.ttf "$prefix/fonts/"
+    for face in Regular Bold; do
+        ln -sf /usr/share/fonts/opentype/noto/NotoSansCJK-$face.ttc "$prefix/fonts/NotoSansCJK-$face.otf"
+    done
     "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /f \
         /d "$(windows_path "$prefix/fonts")" >/dev/null 2>&1
     touch "$prefix/.ready"

@@ -24,9 +24,13 @@ end_wine()
 }
 
 # Windows has Arial and Arial Narrow; Wine takes Debian's Liberation faces for them
-# only when told to.
-use_liberation_for_arial()
+# only when told to. The same for Tahoma, the face of Wine's message boxes and Qt's
+# default font there, which Debian's Wine does not bring: without it Qt's DirectWrite
+# font engine (Qt 6.8) falls back to a serif face.
+use_liberation_faces()
 {
+    "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /t REG_SZ \
+        /d "Liberation Sans" /f >/dev/null 2>&1
     "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ \
         /d "Liberation Sans" /f >/dev/null 2>&1
     "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Arial Narrow" /t REG_SZ \
