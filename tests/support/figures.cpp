@@ -27,6 +27,25 @@ double quantile(std::vector<double> samples, double q)
     return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
 }
 
+double slope(const std::vector<std::pair<double, double>> &samples)
+{
+    double meanX = 0, meanY = 0;
+    for (const auto &[x, y] : samples) {
+        meanX += x;
+        meanY += y;
+    }
+    meanX /= double(samples.size());
+    meanY /= double(samples.size());
+    double covariance = 0, variance = 0;
+    for (const auto &[x, y] : samples) {
+        covariance += (x - meanX) * (y - meanY);
+        variance += (x - meanX) * (x - meanX);
+    }
+    if (variance == 0)
+        throw std::invalid_argument("no slope without samples at two places");
+    return covariance / variance;
+}
+
 std::string withUnit(double value, int decimals, const std::string &unit)
 {
     char text[64];

@@ -4,12 +4,17 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sumwick::support {
 
 // The sample at fraction `q` of the sorted samples by nearest rank: 0.5 is the median.
 double quantile(std::vector<double> samples, double q);
+
+// The least-squares slope through (x, y) samples: the growth per repetition of a figure
+// sampled along a run, which no two samples alone give where the figure moves in steps.
+double slope(const std::vector<std::pair<double, double>> &samples);
 
 // `value` with `decimals` places and its unit: "12.3 ms".
 std::string withUnit(double value, int decimals, const std::string &unit);
