@@ -82,6 +82,26 @@ long residentKiB()
 #endif
 }
 
+long heldKiB()
+{
+#ifdef _WIN32
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
+    heaps.resize(GetProcessHeaps(DWORD(heaps.size()), heaps.data()));
+    unsigned long long bytes = 0;
+    for (HANDLE heap : heaps) {
+        HeapLock(heap);
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heap, &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                bytes += entry.cbData + entry.cbOverhead;
+        HeapUnlock(heap);
+    }
+    return static_cast<long>(bytes / 1024);
+#else
+    return residentKiB();
+#endif
+}
+
 std::string option(int argc, char **argv, const std::string &name, const std::string &fallback)
 {
     for (int i = 1; i + 1 < argc; ++i)

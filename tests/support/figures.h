@@ -29,6 +29,12 @@ void printRow(const std::string &figure, const std::string &measured, const std:
 // The resident memory of this process now, in KiB.
 long residentKiB();
 
+// The memory this process's own allocations hold now, in KiB: for a leak to show in. On
+// Windows that is the bytes in use in the process's heaps, not the working set: under
+// Wine the working set also carries the stacks of Wine's pool threads, found used or
+// fresh as they come and go, about 1 MiB a time. Elsewhere it is resident memory.
+long heldKiB();
+
 // The word after `name` on the command line, or `fallback`.
 std::string option(int argc, char **argv, const std::string &name, const std::string &fallback);
 

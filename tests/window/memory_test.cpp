@@ -5,10 +5,11 @@
 // where it once grew at every lap: each colour change of Start left a name in Qt's
 // pixmap cache for good, 0.9 KiB a time-out cycle.
 //
-// Resident memory moves in whole pages and in the allocator's chunks, so two samples
-// say little: after a warm-up, the growth per cycle is the slope fitted through a
-// sample every 250 cycles. The limit is a quarter of that old leak; the run is long
-// enough that one chunk taken along the way stays well under it.
+// Memory moves in whole pages and in the allocator's chunks, so two samples say little:
+// after a warm-up, the growth per cycle is the slope fitted through a sample every 250
+// cycles of the memory the process holds (support::heldKiB). The limit is a quarter of
+// that old leak; the run is long enough that one chunk taken along the way stays well
+// under it.
 #include "tests/support/figures.h"
 #include "windowtest.h"
 
@@ -56,7 +57,7 @@ protected:
         boxes.seen.clear();
     }
 
-    // Resident bytes a time-out cycle adds, after the warm-up.
+    // The bytes a time-out cycle adds to what the process holds, after the warm-up.
     double growthPerCycle()
     {
         timeOut(warmUpCycles);
@@ -64,10 +65,10 @@ protected:
         for (int sample = 0; sample <= samples; ++sample) {
             if (sample > 0)
                 timeOut(cyclesPerSample);
-            kib.emplace_back(sample * cyclesPerSample, double(support::residentKiB()));
+            kib.emplace_back(sample * cyclesPerSample, double(support::heldKiB()));
         }
         const double bytes = support::slope(kib) * 1024;
-        std::printf("resident memory: %+.1f bytes a time-out cycle\n", bytes);
+        std::printf("memory held: %+.1f bytes a time-out cycle\n", bytes);
         return bytes;
     }
 
