@@ -185,24 +185,6 @@ Kind Soak::kind(const std::string &name, const BoxCloser &boxes)
     return found->second;
 }
 
-// Least-squares slope of KiB over repetitions.
-double slopeKiB(const std::vector<std::pair<long, long>> &samples)
-{
-    double meanX = 0, meanY = 0;
-    for (const auto &[x, y] : samples) {
-        meanX += double(x);
-        meanY += double(y);
-    }
-    meanX /= double(samples.size());
-    meanY /= double(samples.size());
-    double covariance = 0, variance = 0;
-    for (const auto &[x, y] : samples) {
-        covariance += (double(x) - meanX) * (double(y) - meanY);
-        variance += (double(x) - meanX) * (double(x) - meanX);
-    }
-    return covariance / variance;
-}
-
 std::string grouped(long number)
 {
     return QLocale(QLocale::English).toString(qlonglong(number)).toStdString();
@@ -231,7 +213,7 @@ int main(int argc, char **argv)
         const Kind kind = soak.kind(kindName, boxes);
         kind.prepare();
 
-        std::vector<std::pair<long, long>> samples;
+        std::vector<std::pair<double, double>> samples;
         long done = 0;
         std::exception_ptr failure;
         QTimer driver;
@@ -242,7 +224,7 @@ int main(int argc, char **argv)
                                              std::to_string(done + 1) + " did nothing");
                 ++done;
                 if (done == firstThousand || done % (repetitions / 10) == 0)
-                    samples.emplace_back(done, residentKiB());
+                    samples.emplace_back(double(done), double(residentKiB()));
             } catch (...) {
                 failure = std::current_exception();
                 done = repetitions;
@@ -257,9 +239,9 @@ int main(int argc, char **argv)
         if (boxes.shown != (kind.boxEach ? repetitions : 0))
             throw std::runtime_error(kind.figure + ": " + std::to_string(boxes.shown) + " boxes");
 
-        const double firstKiB = double(samples.front().second);
-        const double lastKiB = double(samples.back().second);
-        const double perRepetitionKiB = slopeKiB(samples);
+        const double firstKiB = samples.front().second;
+        const double lastKiB = samples.back().second;
+        const double perRepetitionKiB = slope(samples);
         const double growthKiB = perRepetitionKiB * double(repetitions - firstThousand);
         char measured[128];
         std::snprintf(measured, sizeof measured, "%.1f MiB, %+.0f KiB, %+.2f B each",

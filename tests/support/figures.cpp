@@ -27,6 +27,25 @@ double quantile(std::vector<double> samples, double q)
     return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
 }
 
+double slope(const std::vector<std::pair<double, double>> &samples)
+{
+    double meanX = 0, meanY = 0;
+    for (const auto &[x, y] : samples) {
+        meanX += x;
+        meanY += y;
+    }
+    meanX /= double(samples.size());
+    meanY /= double(samples.size());
+    double covariance = 0, variance = 0;
+    for (const auto &[x, y] : samples) {
+        covariance += (x - meanX) * (y - meanY);
+        variance += (x - meanX) * (x - meanX);
+    }
+    if (variance == 0)
+        throw std::invalid_argument("no slope without samples at two places");
+    return covariance / variance;
+}
+
 std::string withUnit(double value, int decimals, const std::string &unit)
 {
     char text[64];
@@ -60,6 +79,26 @@ long residentKiB()
     if (!(statm >> sizePages >> residentPages))
         throw std::runtime_error("cannot read /proc/self/statm");
     return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
+#endif
+}
+
+long heldKiB()
+{
+#ifdef _WIN32
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
+    heaps.resize(GetProcessHeaps(DWORD(heaps.size()), heaps.data()));
+    unsigned long long bytes = 0;
+    for (HANDLE heap : heaps) {
+        HeapLock(heap);
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heap, &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                bytes += entry.cbData + entry.cbOverhead;
+        HeapUnlock(heap);
+    }
+    return static_cast<long>(bytes / 1024);
+#else
+    return residentKiB();
 #endif
 }
 
