@@ -79,7 +79,7 @@ private:
 
 } // namespace
 
-TEST_F(MemoryTest, TimeOutCyclesKeepResidentMemoryFlat)
+TEST_F(MemoryTest, TimeOutCyclesKeepHeldMemoryFlat)
 {
     const double bytes = growthPerCycle();
     EXPECT_LE(bytes, limitBytesPerCycle) << "each time-out cycle kept " << bytes << " bytes";
