@@ -6,7 +6,8 @@
 
 namespace sumwick {
 
-// In a browser the page is the display, and its loader has checked that Qt can draw.
+// In a browser the page is the display, and it has checked that the browser runs
+// WebAssembly before it loads the program.
 QString whyNoWindow()
 {
     return {};

@@ -3,8 +3,10 @@
 
 // The browser's side of the first-paint launchers in bench/: a page cannot time its own
 // first frame from inside, so the window is shown and kept, and the bench watches for
-// the frame from outside (web/bench.mjs).
+// the frame from outside (web/bench.mjs). It is shown as Sumwick's window is, at its own
+// size in the page.
 #include "bench/firstpaint.h"
+#include "web/page.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -13,7 +15,7 @@ namespace sumwick::bench {
 
 int showUntilFirstPaint(QWidget &window)
 {
-    window.show();
+    web::showInPage(window);
     return QApplication::exec();
 }
 

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 #include "web/page.h"
-#include "web/refocus.h"
+#include "web/showatitssize.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <emscripten/val.h>
 
 namespace sumwick::web {
 
@@ -17,26 +19,31 @@ void centre(QWidget &window, const QScreen &screen)
     window.move(screen.availableGeometry().center() - window.rect().center());
 }
 
+// The page (web/index.html) zooms itself out until a window of this size fits; a page
+// without that script is left as it is.
+void fitPageTo(const QSize &size)
+{
+    const emscripten::val fit = emscripten::val::global("sumwickFitWindow");
+    if (fit.isUndefined())
+        return;
+    fit(size.width(), size.height());
+}
+
 } // namespace
 
 void showInPage(QWidget &window)
 {
-    // The frameless hint alone would come with the title hint Qt adds to every window,
-    // for which Qt 6.4 in the browser draws a title bar all the same.
-    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    window.setWindowFlag(Qt::FramelessWindowHint);
     // On the desktop a tab change sets the outer size, title bar included; without one,
     // the window would grow by the bar's height instead.
     window.setFixedSize(window.size());
+    fitPageTo(window.size());
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         centre(window, *screen);
         QObject::connect(screen, &QScreen::availableGeometryChanged, &window,
                          [&window, screen] { centre(window, *screen); });
     }
-    // Qt 6.4's platform for the browser has show() fill the whole page with any window
-    // but a dialog (its style hint ShowIsFullScreen); made visible, the window keeps its
-    // size. Until a Qt that drops that hint.
-    window.setVisible(true);
-    takeFocusBackFromBoxes(window);
+    showAtItsSize(window);
 }
 
 } // namespace sumwick::web

@@ -13,7 +13,7 @@ import { serve } from "../serve.mjs";
 export const chromium = process.env.SUMWICK_CHROMIUM ?? "/usr/bin/chromium";
 
 // Chromium on its own, with nothing of the user's and no connection out: the machine
-// may have no network. WebGL runs on SwiftShader where there is no GPU.
+// may have no network.
 export async function launchChromium(languages = "en-US", extraArgs = []) {
   const profile = mkdtempSync(join(tmpdir(), "sumwick-chromium-"));
   const browser = await puppeteer.launch({
@@ -26,7 +26,6 @@ export async function launchChromium(languages = "en-US", extraArgs = []) {
       "--disable-component-update",
       "--disable-sync",
       "--no-first-run",
-      "--enable-unsafe-swiftshader",
       `--lang=${languages.split(",")[0]}`,
       // Headless Chromium has no interface language: the page's languages come from here.
       `--accept-lang=${languages}`,
@@ -42,27 +41,27 @@ export async function serveSite(folder) {
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
-// Set before the page's own scripts: the time of the first draw call on any WebGL
-// context, which is Qt putting a window on the canvas.
+// Set before the page's own scripts: the time at which Qt first puts a window's pixels
+// on its canvas, which it does with a 2D context's putImageData.
 function watchFirstDraw() {
   window.sumwickFirstDraw = null;
-  for (const proto of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype]) {
-    for (const name of ["drawArrays", "drawElements"]) {
-      const draw = proto[name];
-      proto[name] = function (...args) {
-        window.sumwickFirstDraw ??= performance.now();
-        return draw.apply(this, args);
-      };
-    }
-  }
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    window.sumwickFirstDraw ??= performance.now();
+    return put.apply(this, args);
+  };
 }
 
 // Opens `url` in a fresh page and resolves once the first frame is drawn, with the
-// milliseconds from the start of navigation to that frame.
-export async function openPage(browser, url, { scale = 1 } = {}) {
+// milliseconds from the start of navigation to that frame. The page is a desktop
+// browser's, or with `touch` a phone's or tablet's: touched, and heeding the page's
+// viewport line.
+export async function openPage(browser, url,
+  { scale = 1, width = 800, height = 600, touch = false } = {}) {
   const page = await browser.newPage();
   await page.setCacheEnabled(false);
-  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: scale });
+  await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: touch,
+    hasTouch: touch });
   await page.evaluateOnNewDocument(watchFirstDraw);
   await page.goto(url);
   return { page, firstDraw: await firstDraw(page) };
@@ -116,22 +115,32 @@ export function contentBox(png) {
   return { x: Number(x), y: Number(y), width, height };
 }
 
-// How many pixels of `a` differ from the same place in `b`, over a's size; the places
-// that differ are drawn red into `diff`.
+// A picture's width and height in pixels.
+function imageSize(png) {
+  const [width, height] = magick("identify", ["-format", "%w %h", png]).trim().split(" ");
+  return { width: Number(width), height: Number(height) };
+}
+
+// How many pixels of `a` differ from the same place in `b`, over a's size, by more than
+// one level of 255: Qt's smooth scaling (Fusion's group box frames) rounds a level
+// apart in WebAssembly and on x86. The places that differ are drawn red into `diff`.
 export function differingPixels(a, b, diff) {
-  const [width, height] = magick("identify", ["-format", "%w %h", a]).trim().split(" ");
+  const { width, height } = imageSize(a);
   const cropped = `${diff}.reference.png`;
   execFileSync("convert", [b, "-crop", `${width}x${height}+0+0`, "+repage", cropped]);
   const count = Number(
-    magick("compare", ["-metric", "AE", a, cropped, diff]).trim().split(" ")[0],
+    magick("compare", ["-metric", "AE", "-fuzz", "0.5%", a, cropped, diff]).trim().split(" ")[0],
   );
   rmSync(cropped);
   return count;
 }
 
-// The text tesseract reads in a picture, on one line.
-function readText(png, mode) {
-  return execFileSync("tesseract", [png, "-", "--psm", mode], {
+// The text tesseract reads in a picture, on one line, read larger than drawn, as
+// tesseract reads best.
+export function readText(png) {
+  const large = `${png}.large.png`;
+  execFileSync("convert", [png, "-colorspace", "gray", "-resize", "400%", large]);
+  return execFileSync("tesseract", [large, "-", "--psm", "6"], {
     encoding: "utf8",
     stdio: ["ignore", "pipe", "ignore"],
   })
@@ -139,25 +148,25 @@ function readText(png, mode) {
     .trim();
 }
 
-// The message box open in a screenshot, as its title and the text under the title, or
-// null. Qt draws a box's title bar in Fusion's highlight colour; its white letters and
-// the box's black ones are read larger than drawn, as tesseract reads best.
-export function readBox(png) {
-  const mask = `${png}.bar.png`;
-  execFileSync("convert", [png, "-fill", "black", "-fuzz", "10%", "+opaque", "rgb(48,140,198)",
-    "-morphology", "Erode", "Square:1", mask]);
-  const bar = contentBox(mask);
-  if (bar.width < 50 || bar.height < 8) return null;
-  const crop = (rect, ...filters) => {
-    const out = `${png}.${rect.y}.png`;
-    execFileSync("convert", [png, "-crop", `${rect.width}x${rect.height}+${rect.x}+${rect.y}`,
-      "+repage", "-colorspace", "gray", ...filters, "-resize", "400%", out]);
-    return out;
-  };
-  return {
-    title: readText(crop(bar, "-negate"), "7"),
-    text: readText(crop({ ...bar, y: bar.y + bar.height, height: 60 }), "6"),
-  };
+// The windows Qt shows on the page, as the page holds them: each one's title as its
+// title bar shows it ("" for a window without one) and the rectangle of its content,
+// in the page's CSS pixels. Qt keeps its windows in a shadow tree of the screen element.
+export async function qtWindows(page) {
+  return page.evaluate(() => {
+    const root = document.getElementById("screen").firstElementChild?.shadowRoot;
+    if (!root) return [];
+    return [...root.querySelectorAll(".qt-window")]
+      .filter((window) => getComputedStyle(window).display !== "none")
+      .map((window) => {
+        const { x, y, width, height } = window.querySelector("canvas").getBoundingClientRect();
+        const bar = window.querySelector(".title-bar");
+        const titled = bar && getComputedStyle(bar).display !== "none";
+        return {
+          title: titled ? bar.querySelector(".window-name").textContent : "",
+          rect: { x, y, width, height },
+        };
+      });
+  });
 }
 
 export function writePng(path, data) {

@@ -20,7 +20,8 @@ import {
   differingPixels,
   launchChromium,
   openPage,
-  readBox,
+  qtWindows,
+  readText,
   serveSite,
   writePng,
 } from "./browser.mjs";
@@ -52,9 +53,13 @@ async function openSumwick(browser, scale = 1) {
   return drive(page, drawn, scale);
 }
 
+// Qt draws in the page's CSS pixels, which the screen shows zoomed where the page is
+// (the visual viewport's scale); the browser's input, as puppeteer sends it, is in CSS
+// pixels from the corner of what the screen shows.
 async function drive(page, drawn, scale) {
-  let window;
-  // The window is drawn whole once the controls have painted: its box stops changing.
+  let onScreen;
+  // The window is drawn whole once the controls have painted and the page has its zoom:
+  // its box on the screen stops changing.
   for (let tries = 0; tries < 50; tries++) {
     await sleep(100);
     const shot = writePng(join(shots, "whole.png"), await page.screenshot());
@@ -65,10 +70,21 @@ async function drive(page, drawn, scale) {
       width: box.width / scale,
       height: box.height / scale,
     };
-    if (window && JSON.stringify(found) === JSON.stringify(window)) break;
-    window = found;
+    if (onScreen && JSON.stringify(found) === JSON.stringify(onScreen)) break;
+    onScreen = found;
   }
-  const at = (point) => ({ x: window.x + point.x, y: window.y + point.y });
+  const windows = await qtWindows(page);
+  assert.equal(windows.length, 1, `one window on the page: ${JSON.stringify(windows)}`);
+  const window = windows[0].rect;
+  const viewport = await page.evaluate(() => ({
+    x: visualViewport.offsetLeft,
+    y: visualViewport.offsetTop,
+    zoom: visualViewport.scale,
+  }));
+  const input = (point) => ({
+    x: window.x + point.x - viewport.x,
+    y: window.y + point.y - viewport.y,
+  });
   // Waits until what an event brought is drawn: the page looks the same twice running.
   const settle = async () => {
     let last = Buffer.alloc(0);
@@ -82,14 +98,23 @@ async function drive(page, drawn, scale) {
   const sumwick = {
     page,
     firstDraw: drawn,
+    // In the page's CSS pixels, as Qt places it.
     window,
+    // As drawn on the screen, in its device-independent pixels.
+    onScreen,
+    zoom: viewport.zoom,
     async reload() {
       await page.reload();
       return drive(page, await firstDraw(page), scale);
     },
     async click(point) {
-      const { x, y } = at(point);
+      const { x, y } = input(point);
       await page.mouse.click(x, y);
+      await settle();
+    },
+    async tap(point) {
+      const { x, y } = input(point);
+      await page.touchscreen.tap(x, y);
       await settle();
     },
     async press(key) {
@@ -98,15 +123,20 @@ async function drive(page, drawn, scale) {
     },
     // A screenshot of a rectangle of the window, or of the whole window.
     async shot(name, rect = { x: 0, y: 0, width: window.width, height: window.height }) {
-      const { x, y } = at(rect);
       return writePng(
         join(shots, `${name}.png`),
-        await page.screenshot({ clip: { x, y, width: rect.width, height: rect.height } }),
+        await page.screenshot({
+          clip: { x: window.x + rect.x, y: window.y + rect.y, width: rect.width, height: rect.height },
+        }),
       );
     },
-    // The message box open over the window, if any: its title and text.
+    // The message box open over the window, if any: its title, as its title bar on the
+    // page says, and its text, as read from its pixels.
     async box(name) {
-      return readBox(await sumwick.shot(name));
+      const box = (await qtWindows(page)).find((other) => other.title !== "");
+      if (!box) return null;
+      const shot = writePng(join(shots, `${name}.png`), await page.screenshot({ clip: box.rect }));
+      return { title: box.title, text: readText(shot) };
     },
     // Waits until a message box is open over the window, `seconds` at most.
     async awaitBox(name, seconds) {
@@ -153,13 +183,20 @@ describe("in English", () => {
   before(async () => (browser = await launchChromium("en-US,en")));
   after(() => browser.close());
 
-  test("the page loads and draws the window within 5 s, at its size", async () => {
+  test("the page loads and draws the window within 5 s, at its size, centred", async () => {
     const sumwick = await openSumwick(browser);
     assert.ok(sumwick.firstDraw < 5000, `first frame after ${sumwick.firstDraw} ms`);
     const bottom = (name) => places.get(name).y + places.get(name).height;
     const right = (name) => places.get(name).x + places.get(name).width;
-    assert.ok(sumwick.window.width > right("SSTab1") && sumwick.window.height > bottom("fratime"),
-      `the whole window is there: ${JSON.stringify(sumwick.window)}`);
+    const { window, onScreen } = sumwick;
+    assert.ok(window.width > right("SSTab1") && window.height > bottom("fratime"),
+      `the whole window is there: ${JSON.stringify(window)}`);
+    // What is drawn is the window and nothing more: no title bar, no frame.
+    assert.deepEqual(onScreen, window);
+    const page = sumwick.page.viewport();
+    assert.ok(Math.abs(window.x * 2 + window.width - page.width) <= 1 &&
+      Math.abs(window.y * 2 + window.height - page.height) <= 1,
+      `centred on the page: ${JSON.stringify(window)}`);
     assert.equal(await sumwick.page.title(), "Sumwick");
     await sumwick.page.close();
   });
@@ -218,6 +255,74 @@ describe("in English", () => {
   });
 });
 
+// Pages the size of a phone's or a tablet's screen, touched. Where the page is narrower or
+// lower than the window with a margin of 8 px each side, the page is zoomed out until
+// the window fits.
+describe("on touch screens", () => {
+  let browser;
+  // The window's size on a desktop browser's page, in CSS pixels.
+  let size;
+  before(async () => {
+    browser = await launchChromium("en-US,en");
+    const sumwick = await openSumwick(browser);
+    size = { width: sumwick.window.width, height: sumwick.window.height };
+    await sumwick.page.close();
+  });
+  after(() => browser.close());
+
+  const margin = 8;
+  const screens = [
+    { name: "a phone", width: 390, height: 844, scale: 3 },
+    { name: "a phone on its side", width: 844, height: 390, scale: 3 },
+    { name: "a small phone on its side, lower than the window", width: 568, height: 320, scale: 2 },
+    { name: "a page narrower than the window", width: 240, height: 480, scale: 1.5 },
+    { name: "a tablet", width: 768, height: 1024, scale: 2 },
+  ];
+  for (const { name, ...screen } of screens) {
+    test(`on ${name}, ${screen.width}x${screen.height} at ${screen.scale}, the window fits whole and crisp, and taps answer`, async () => {
+      const { page, firstDraw: drawn } = await openPage(browser, url, { ...screen, touch: true });
+      const sumwick = await drive(page, drawn, screen.scale);
+      // Zoomed, the page lays the window out to a fraction of a pixel.
+      assert.deepEqual(
+        { width: Math.round(sumwick.window.width), height: Math.round(sumwick.window.height) },
+        size, "the window keeps its size in the page's pixels");
+
+      const zoom = Math.min(1, screen.width / (size.width + 2 * margin),
+        screen.height / (size.height + 2 * margin));
+      const { onScreen } = sumwick;
+      console.log(`${name}: zoom ${sumwick.zoom.toFixed(3)}, window on the screen ${JSON.stringify(onScreen)}`);
+      assert.ok(Math.abs(sumwick.zoom - zoom) < 0.01, `zoomed to ${sumwick.zoom}, not ${zoom}`);
+      assert.ok(Math.abs(onScreen.width - size.width * zoom) <= 2 &&
+        Math.abs(onScreen.height - size.height * zoom) <= 2, "the whole window is drawn");
+      assert.ok(onScreen.x >= 0 && onScreen.y >= 0 && onScreen.x + onScreen.width <= screen.width &&
+        onScreen.y + onScreen.height <= screen.height, "nothing of it is cut");
+      assert.ok(Math.abs(onScreen.x * 2 + onScreen.width - screen.width) <= 2 &&
+        Math.abs(onScreen.y * 2 + onScreen.height - screen.height) <= 2, "it is centred");
+
+      // Crisp: Qt draws one pixel of its canvas for each pixel of the screen, not a
+      // smaller picture the browser enlarges.
+      const density = await page.evaluate(() => {
+        const canvas = document.getElementById("screen").firstElementChild.shadowRoot
+          .querySelector(".qt-window canvas");
+        return canvas.width / (canvas.getBoundingClientRect().width * devicePixelRatio *
+          visualViewport.scale);
+      });
+      assert.ok(Math.abs(density - 1) < 0.01, `${density} canvas pixels to a screen pixel`);
+      if (zoom === 1 && screen.scale === 2) {
+        const web = await sumwick.shot(`touch-${screen.width}x${screen.height}`);
+        const diff = join(shots, `touch-${screen.width}x${screen.height}.diff.png`);
+        const count = differingPixels(web, join(desktopPages, "en@2", "1.png"), diff);
+        assert.ok(count / (size.width * size.height * 4) <= mostDiffering[2],
+          `${count} pixels differ from the desktop's at scale 2, see ${diff}`);
+      }
+
+      await answerUntilRight(sumwick, (index) => sumwick.tap(centre(places.get(tiles[index]))),
+        `tap-${screen.width}x${screen.height}`);
+      await sumwick.page.close();
+    });
+  }
+});
+
 describe("in German", () => {
   let browser;
   before(async () => (browser = await launchChromium("de-DE,de")));
@@ -242,17 +347,50 @@ describe("in German", () => {
   });
 });
 
+// Qt draws its windows on 2D canvases; WebGL is for OpenGL windows, of which Sumwick
+// has none.
 describe("in a browser without WebGL", () => {
   let browser;
   before(async () => (browser = await launchChromium("en-US", ["--disable-3d-apis"])));
   after(() => browser.close());
 
-  test("the page says so in one line instead of a blank canvas", async () => {
+  test("the window is drawn all the same", async () => {
+    const sumwick = await openSumwick(browser);
+    assert.equal(await sumwick.page.evaluate(() =>
+      document.createElement("canvas").getContext("webgl")), null, "WebGL is off");
+    const web = await sumwick.shot("page-1-no-webgl");
+    const diff = join(shots, "page-1-no-webgl.diff.png");
+    const count = differingPixels(web, join(desktopPages, "en", "1.png"), diff);
+    assert.ok(count / (sumwick.window.width * sumwick.window.height) <= mostDiffering[1],
+      `${count} pixels differ, see ${diff}`);
+    await sumwick.page.close();
+  });
+});
+
+// Chromium has no switch that takes WebAssembly away (V8's --noexpose_wasm is
+// overridden), so the page's scripts find it gone, as where a browser's settings or a
+// school's policy turn it off.
+describe("in a browser without WebAssembly", () => {
+  let browser;
+  before(async () => (browser = await launchChromium("en-US")));
+  after(() => browser.close());
+
+  test("the page says so in one line, which a screen reader is told at once", async () => {
     const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => delete window.WebAssembly);
     await page.goto(url);
     await page.waitForFunction(() => !document.body.innerText.startsWith("Loading"));
-    const text = await page.evaluate(() => document.body.innerText.trim());
-    assert.match(text, /^Sumwick needs a browser with WebAssembly and WebGL turned on\.$/);
+    const line = "Sumwick needs a browser with WebAssembly turned on.";
+    assert.equal(await page.evaluate(() => document.body.innerText.trim()), line);
+    // What the browser gives a screen reader: an alert, which it speaks as it comes.
+    const tree = await page.accessibility.snapshot({ interestingOnly: false });
+    const find = (node, role) =>
+      node.role === role ? node : (node.children ?? []).map((n) => find(n, role)).find(Boolean);
+    const alert = find(tree, "alert");
+    assert.ok(alert, `an alert in ${JSON.stringify(tree)}`);
+    const text = (node) => [node.role === "StaticText" ? node.name : "",
+      ...(node.children ?? []).map(text)].join("");
+    assert.equal(text(alert), line);
     await page.close();
   });
 });
