@@ -76,6 +76,12 @@ enter()
     mount --rbind /dev "$merged/dev"
     # The machine's /tmp, where X servers claim their display numbers.
     mount --bind /tmp "$merged/tmp"
+    # The machine's trusted authorities, as its way out to the npm registry may pass
+    # through an authority of its own.
+    if [ -f /etc/ssl/certs/ca-certificates.crt ]; then
+        touch "$merged/etc/ssl/certs/ca-certificates.crt"
+        mount --bind -o ro /etc/ssl/certs/ca-certificates.crt "$merged/etc/ssl/certs/ca-certificates.crt"
+    fi
     # The cache, so that what the root builds there (Qt for Windows and the browser)
     # outlives the layer.
     mkdir -p "$merged$cache"
