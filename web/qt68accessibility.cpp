@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
+#include "web/qt68accessibility.h"
+#include "window/qtversion.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTabBar>
+#include <QTimer>
+#include <QtGui/private/qaccessiblebridgeutils_p.h>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <emscripten/val.h>
+
+#include <string>
+
+namespace sumwick::web {
+
+namespace {
+
+using emscripten::val;
+
+QPlatformAccessibility *platformAccessibility()
+{
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+}
+
+// Qt puts its windows, and the elements beside them, into the shadow tree of one element.
+val screenRoot()
+{
+    const val host =
+        val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
+    return host.isNull() ? val::null() : host["shadowRoot"];
+}
+
+// The element Qt made for `control`. Qt names each by the chain of object names up to
+// the application, which a tab has none of: the tabs are told apart by their order.
+val elementOf(QAccessibleInterface *control)
+{
+    const val root = screenRoot();
+    if (root.isNull() || !control)
+        return val::null();
+    if (control->role() == QAccessible::PageTab) {
+        const int index = control->parent()->indexOfChild(control);
+        return root.call<val>("querySelectorAll", std::string("[role=tab]"))
+            .call<val>("item", index);
+    }
+    return root.call<val>("getElementById",
+                          QAccessibleBridgeUtils::accessibleId(control).toStdString());
+}
+
+// What a screen reader stands on as Qt's focus: a tab bar's current tab, as Qt's desktop
+// bridges report it, or the control itself.
+QAccessibleInterface *focusedControl()
+{
+    QWidget *focus = QApplication::focusWidget();
+    QAccessibleInterface *control = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    if (auto *bar = qobject_cast<QTabBar *>(focus); bar && bar->currentIndex() >= 0)
+        return control->child(bar->currentIndex());
+    return control;
+}
+
+void followQtFocus()
+{
+    const val element = elementOf(focusedControl());
+    if (!element.isNull())
+        element.call<void>("focus");
+}
+
+void announceAsAlert(QAccessibleInterface *box)
+{
+    val element = elementOf(box);
+    if (element.isNull())
+        return;
+    element.call<void>("setAttribute", std::string("role"), std::string("alertdialog"));
+    element.call<void>("setAttribute", std::string("aria-label"),
+                       box->text(QAccessible::Name).toStdString());
+}
+
+void deliver(QAccessibleEvent *event)
+{
+    platformAccessibility()->notifyAccessibilityUpdate(event);
+    switch (event->type()) {
+    case QAccessible::Focus:
+        // Once Qt is done with the focus: its text field takes the browser's focus back
+        // on its way.
+        QTimer::singleShot(0, qApp, &followQtFocus);
+        break;
+    case QAccessible::ObjectShow:
+        if (QAccessibleInterface *shown = event->accessibleInterface();
+            shown && shown->role() == QAccessible::AlertMessage)
+            announceAsAlert(shown);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+bool Qt68Accessibility::servesThisQt()
+{
+    const QVersionNumber running = runningQt();
+    return running.majorVersion() == 6 && running.minorVersion() == 8;
+}
+
+void Qt68Accessibility::install()
+{
+    platformAccessibility()->setActive(true);
+    QAccessible::installUpdateHandler(&deliver);
+    if (const val root = screenRoot(); !root.isNull()) {
+        const val tabs = root.call<val>("querySelectorAll", std::string("[role=tab]"));
+        for (int i = 0; i < tabs["length"].as<int>(); ++i)
+            tabs.call<val>("item", i).call<void>("removeAttribute", std::string("title"));
+    }
+    followQtFocus();
+}
+
+} // namespace sumwick::web
