@@ -1,0 +1,97 @@
+# SPDX-FileCopyrightText: 2026 Sumwick developers
+# SPDX-License-Identifier: MIT
+
+"""Plays the browser build by ear with the real Orca reading Chromium, as the desktop's
+Orca test plays the program: hears the problem on the focused tab as the page opens,
+answers with keys, right and wrong, then goes to an answer tile as a screen-reader user
+does, in browse mode, hears it named by its number and presses it. Checks from Orca's
+debug log alone that a right answer is confirmed with the score before the new problem
+and a wrong one is met with "Wrong!", said once. Run it through tests/e2e/orca.sh with
+the web build's folder and a file for Orca's log as arguments."""
+
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+from orca_speech import PROBLEM, RESULT, WAIT, Orca, fail, play, press
+
+SERVER = Path(__file__).resolve().parent.parent / "serve.mjs"
+
+
+def serve(site):
+    """The web build on 127.0.0.1, as a static web server serves it, and its address."""
+    server = subprocess.Popen(["node", SERVER, site, "0"], stdout=subprocess.PIPE, text=True)
+    address = re.search(r"http://\S+/", server.stdout.readline())
+    if not address:
+        fail("the web server did not start")
+    return server, address.group(0)
+
+
+def chromium(url, profile):
+    """Debian's Chromium with the page as an app window, its accessibility tree on the
+    accessibility bus, nothing of the user's and no connection out."""
+    return subprocess.Popen(
+        ["chromium", "--no-sandbox", "--force-renderer-accessibility", f"--user-data-dir={profile}",
+         "--no-first-run", "--disable-background-networking", "--disable-component-update",
+         "--disable-sync", "--lang=en-US", "--accept-lang=en-US", "--window-size=900,700",
+         f"--app={url}"],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+    )
+
+
+def answer_by_tile(orca, problem, correct, attempts):
+    """Goes from the focused tab to the tile with the right answer by Orca's browse-mode
+    jump to the next button, hears it named by its number with its key, and presses it
+    with Return, as a screen-reader user does; returns the problem then on show."""
+    left, operator, right, *_ = problem.groups()
+    result = RESULT[operator](int(left), int(right))
+    tile = re.compile(rf"(?<![\d-]){result} button\b.*?Press (\d) to answer")
+    press("Insert+a")
+    orca.hear_until(re.compile(r"Browse mode"), "Orca's browse mode")
+    for _ in range(20):
+        press("b")
+        heard = " ".join(orca.spoken(2))
+        found = tile.search(heard)
+        if found:
+            print(f"on the tile: heard \"{found.group(0)}\"")
+            break
+    else:
+        fail(f"20 jumps to the next button never reached the tile {result}")
+    press("Return")
+    heard = orca.hear_until(
+        re.compile(rf"Right\. {correct} of {attempts}\. .*?{PROBLEM.pattern}"),
+        "a right answer with a tile")
+    print(f"after the tile: heard \"{heard.group(0)}\"")
+
+
+def main():
+    site, log_path = sys.argv[1], sys.argv[2]
+    profile = tempfile.mkdtemp(prefix="sumwick-chromium-")
+    server, url = serve(site)
+    browser = None
+    with open(log_path, "w") as log_copy:
+        orca = Orca(log_copy)
+        try:
+            orca.hear_until(re.compile(r"Screen reader on\."), "Orca's start")
+            browser = chromium(url, profile)
+            started = orca.hear_until(re.compile(rf"Add\. {PROBLEM.pattern}"), "the page's start")
+            print(f"on opening: heard \"{started.group(0)}\"")
+            problem = play(orca, PROBLEM.search(started.group(0)), "Add", [True, False, True])
+            answer_by_tile(orca, problem, 3, 4)
+        except SystemExit:
+            log_copy.flush()
+            print(f"Orca's debug log: {log_path}", file=sys.stderr)
+            raise
+        finally:
+            for process in (browser, server):
+                if process:
+                    process.terminate()
+                    process.wait(timeout=WAIT)
+            orca.stop()
+            shutil.rmtree(profile, ignore_errors=True)
+
+
+main()
