@@ -78,6 +78,17 @@ void announceAsAlert(QAccessibleInterface *box)
     element.call<void>("setAttribute", std::string("role"), std::string("alertdialog"));
     element.call<void>("setAttribute", std::string("aria-label"),
                        box->text(QAccessible::Name).toStdString());
+    // Qt puts the box's controls beside its element, not in it; owned by it, its OK is
+    // heard as the box's when it takes the focus, and the box with it.
+    std::string owned;
+    const val controls = element["parentElement"]["children"];
+    for (int i = 0; i < controls["length"].as<int>(); ++i) {
+        const val control = controls.call<val>("item", i);
+        const std::string id = control["id"].as<std::string>();
+        if (!id.empty() && !control.strictlyEquals(element))
+            owned += (owned.empty() ? "" : " ") + id;
+    }
+    element.call<void>("setAttribute", std::string("aria-owns"), owned);
 }
 
 void deliver(QAccessibleEvent *event)
@@ -88,6 +99,13 @@ void deliver(QAccessibleEvent *event)
         // Once Qt is done with the focus: its text field takes the browser's focus back
         // on its way.
         QTimer::singleShot(0, qApp, &followQtFocus);
+        break;
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+        // New words on the control with Qt's focus, a new problem, are heard there even
+        // where the screen reader pressed a tile, which leaves the browser's focus on it.
+        if (event->accessibleInterface() == focusedControl())
+            QTimer::singleShot(0, qApp, &followQtFocus);
         break;
     case QAccessible::ObjectShow:
         if (QAccessibleInterface *shown = event->accessibleInterface();

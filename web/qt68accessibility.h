@@ -10,11 +10,12 @@ namespace sumwick::web {
 // - the browser's focus stays on Qt's own hidden, unnamed text field whatever control
 //   has Qt's focus, so a screen reader says "entry" and never the tab or button with the
 //   problem; here it follows Qt's focus onto that control's element, for the tab bar
-//   onto its current tab's;
+//   onto its current tab's, and goes back there when that control's words change, as
+//   from a tile the screen reader pressed;
 // - a tab's element keeps its first name as its title, which the browser reads out as
 //   its description, a problem long gone; the titles go;
-// - a message box is a block of text that no screen reader announces; it becomes an
-//   alert dialog named by its text;
+// - a message box is a block of text beside its OK button, which no screen reader
+//   announces; it becomes an alert dialog named by its text that owns its controls;
 // - the platform never reports accessibility as active, so the tab bar keeps quiet
 //   about a tab picked by key; it is reported active.
 // It serves Qt 6.8 alone. On a newer Qt, run the browser's screen-reader tests without

@@ -9,6 +9,7 @@ debug log alone that a right answer is confirmed with the score before the new p
 and a wrong one is met with "Wrong!", said once. Run it through tests/e2e/orca.sh with
 the web build's folder and a file for Orca's log as arguments."""
 
+import json
 import re
 import shutil
 import subprocess
@@ -19,6 +20,20 @@ from pathlib import Path
 from orca_speech import PROBLEM, RESULT, WAIT, Orca, fail, play, press
 
 SERVER = Path(__file__).resolve().parent.parent / "serve.mjs"
+
+
+def without_reading_on_load():
+    """Orca's settings in the run's home folder: Orca's defaults, but that it does not read
+    a page through as it opens. Orca keeps browse mode while it reads, and after a key
+    has stopped it, for as long as it counts itself reading, so that the keys for the
+    tiles would go to its own commands."""
+    folder = Path.home() / ".local/share/orca"
+    folder.mkdir(parents=True, exist_ok=True)
+    profile = {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}
+    (folder / "user-settings.conf").write_text(json.dumps({
+        "general": {"sayAllOnLoad": False}, "pronunciations": {}, "keybindings": {},
+        "profiles": {"default": profile},
+    }))
 
 
 def serve(site):
@@ -72,6 +87,7 @@ def main():
     profile = tempfile.mkdtemp(prefix="sumwick-chromium-")
     server, url = serve(site)
     browser = None
+    without_reading_on_load()
     with open(log_path, "w") as log_copy:
         orca = Orca(log_copy)
         try:
@@ -79,6 +95,9 @@ def main():
             browser = chromium(url, profile)
             started = orca.hear_until(re.compile(rf"Add\. {PROBLEM.pattern}"), "the page's start")
             print(f"on opening: heard \"{started.group(0)}\"")
+            # On a focused tab Orca leaves its browse mode, where its own keys would take
+            # the digits, for focus mode, where keys go to the page.
+            orca.hear_until(re.compile(r"Focus mode"), "the focus on a tab")
             problem = play(orca, PROBLEM.search(started.group(0)), "Add", [True, False, True])
             answer_by_tile(orca, problem, 3, 4)
         except SystemExit:
