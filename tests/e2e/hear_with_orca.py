@@ -9,27 +9,15 @@ Run it through orca.sh, with the program and a file for Orca's log as arguments.
 
 import re
 
-from orca_speech import PROBLEM, Orca, fail, play, press, said_once
-
-
-def tab_to(orca, name):
-    """Presses Tab until Orca names the control `name` matches."""
-    for _ in range(20):
-        press("Tab")
-        heard = orca.hear_until(re.compile(r".+"), f"Tab towards /{name.pattern}/").string
-        # The rest of what the focus brought, so that it is not taken for the next's.
-        heard = " ".join([heard, *orca.spoken(1)])
-        if name.search(heard):
-            return
-    fail(f"20 presses of Tab never reached /{name.pattern}/")
+from orca_speech import PROBLEM, Orca, play, press, press_until, said_once
 
 
 def time_out(orca):
     """Gives the lap timer no minutes from the keyboard and starts it: "Time's up!"."""
-    tab_to(orca, re.compile(r"Lap time in minutes"))
+    press_until(orca, "Tab", re.compile(r"Lap time in minutes"))
     press("ctrl+a")
     press("0")
-    tab_to(orca, re.compile(r"\bStart\b"))
+    press_until(orca, "Tab", re.compile(r"\bStart\b"))
     press("space")
     said_once(orca, "Time's up!", "a lap of no minutes", r"\bStart button")
 

@@ -43,8 +43,8 @@ class Orca:
         self.log_copy = log_copy
         self.pending = b""
 
-    def spoken(self, seconds):
-        """What Orca speaks within `seconds`, utterance by utterance."""
+    def lines(self, seconds):
+        """Orca's debug log within `seconds`, line by line, copied as it is read."""
         deadline = time.monotonic() + seconds
         while (left := deadline - time.monotonic()) > 0:
             ready, _, _ = select.select([self.terminal], [], [], left)
@@ -58,9 +58,22 @@ class Orca:
             for line in lines:
                 text = line.decode("utf-8", "replace")
                 self.log_copy.write(text + "\n")
-                said = re.search(r"SPEECH OUTPUT: '(.*)'", text)
-                if said:
-                    yield said.group(1)
+                yield text
+
+    def spoken(self, seconds):
+        """What Orca speaks within `seconds`, utterance by utterance."""
+        for text in self.lines(seconds):
+            said = re.search(r"SPEECH OUTPUT: '(.*)'", text)
+            if said:
+                yield said.group(1)
+
+    def read_until(self, wanted, after):
+        """Orca's log from now until a line matches `wanted`, what it speaks meanwhile
+        unheard."""
+        for text in self.lines(WAIT):
+            if wanted.search(text):
+                return
+        fail(f"after {after}, Orca's log never showed /{wanted.pattern}/")
 
     def hear_until(self, wanted, after):
         """The speech from now until the text heard so far matches `wanted`."""
@@ -82,8 +95,20 @@ class Orca:
         os.close(self.terminal)
 
 
-def press(key):
-    subprocess.run(["xdotool", "key", key], check=True, timeout=WAIT)
+def press(*keys):
+    subprocess.run(["xdotool", "key", *keys], check=True, timeout=WAIT)
+
+
+def press_until(orca, key, name):
+    """Presses `key` until Orca names what `name` matches, and returns what it said then."""
+    for _ in range(20):
+        press(key)
+        heard = orca.hear_until(re.compile(r".+"), f"{key} towards /{name.pattern}/").string
+        # The rest of what the move brought, so that it is not taken for the next's.
+        heard = " ".join([heard, *orca.spoken(1)])
+        if name.search(heard):
+            return heard
+    fail(f"20 presses of {key} never reached /{name.pattern}/")
 
 
 def keys_of(problem):

@@ -17,7 +17,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from orca_speech import PROBLEM, RESULT, WAIT, Orca, fail, play, press
+from orca_speech import PROBLEM, RESULT, WAIT, Orca, fail, play, press, press_until
 
 SERVER = Path(__file__).resolve().parent.parent / "serve.mjs"
 
@@ -57,24 +57,31 @@ def chromium(url, profile):
     )
 
 
+def switch_mode(orca, message, *keys):
+    """Presses Orca's keys for its browse or focus mode and waits until the mode is in
+    place: Orca says so first, then hands the keys it no longer takes back to the
+    browser, and a key pressed meanwhile is lost to both."""
+    press(*keys)
+    orca.hear_until(re.compile(message), f"{' '.join(keys)} for \"{message}\"")
+    orca.read_until(re.compile(r"TABLE NAVIGATOR: Bindings set up"), f"\"{message}\"")
+
+
 def answer_by_tile(orca, problem, correct, attempts):
     """Goes from the focused tab to the tile with the right answer by Orca's browse-mode
     jump to the next button, hears it named by its number with its key, and presses it
-    with Return, as a screen-reader user does; returns the problem then on show."""
-    left, operator, right, *_ = problem.groups()
+    with Return, as a screen-reader user does; the focus goes back to the tab, where the
+    answer is confirmed with its score before the new problem."""
+    left, operator, right, *answers = problem.groups()
     result = RESULT[operator](int(left), int(right))
-    tile = re.compile(rf"(?<![\d-]){result} button\b.*?Press (\d) to answer")
-    press("Insert+a")
-    orca.hear_until(re.compile(r"Browse mode"), "Orca's browse mode")
-    for _ in range(20):
-        press("b")
-        heard = " ".join(orca.spoken(2))
-        found = tile.search(heard)
-        if found:
-            print(f"on the tile: heard \"{found.group(0)}\"")
-            break
+    key = answers.index(str(result)) + 1
+    switch_mode(orca, "Browse mode", "Insert+a")
+    # Orca reads a button in a page whose name is one character and that has a
+    # description by its description alone, as it would a button showing an icon.
+    if len(str(result)) == 1:
+        tile = re.compile(rf"Press {key} to answer button")
     else:
-        fail(f"20 jumps to the next button never reached the tile {result}")
+        tile = re.compile(rf"(?<![\d-]){result} button\b.*?Press {key} to answer")
+    print(f"on the tile: heard \"{tile.search(press_until(orca, 'b', tile)).group(0)}\"")
     press("Return")
     heard = orca.hear_until(
         re.compile(rf"Right\. {correct} of {attempts}\. .*?{PROBLEM.pattern}"),
@@ -95,11 +102,19 @@ def main():
             browser = chromium(url, profile)
             started = orca.hear_until(re.compile(rf"Add\. {PROBLEM.pattern}"), "the page's start")
             print(f"on opening: heard \"{started.group(0)}\"")
+            # The keys pressed go to the window that has the keyboard.
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Sumwick$",
+                            "windowactivate", "--sync"], check=True, timeout=WAIT)
             # On a focused tab Orca leaves its browse mode, where its own keys would take
-            # the digits, for focus mode, where keys go to the page.
+            # the digits, for focus mode, where keys go to the page; a user who plays by
+            # keys keeps it there (Orca+A twice), as the box's OK would take Orca back.
             orca.hear_until(re.compile(r"Focus mode"), "the focus on a tab")
-            problem = play(orca, PROBLEM.search(started.group(0)), "Add", [True, False, True])
-            answer_by_tile(orca, problem, 3, 4)
+            orca.read_until(re.compile(r"TABLE NAVIGATOR: Bindings set up"), "focus mode")
+            switch_mode(orca, r"Focus mode is sticky", "Insert+a", "Insert+a")
+            # Two wrong answers: each box is made anew, as Qt makes its elements.
+            problem = play(orca, PROBLEM.search(started.group(0)), "Add",
+                           [True, False, True, False])
+            answer_by_tile(orca, problem, 3, 5)
         except SystemExit:
             log_copy.flush()
             print(f"Orca's debug log: {log_path}", file=sys.stderr)
