@@ -8,8 +8,10 @@ one is met with "Wrong!", and a lap of no minutes with "Time's up!", each said o
 Run it through orca.sh, with the program and a file for Orca's log as arguments."""
 
 import re
+import subprocess
+import sys
 
-from orca_speech import PROBLEM, Orca, play, press, press_until, said_once
+from orca_speech import PROBLEM, WAIT, Orca, play, press, press_until, said_once
 
 
 def time_out(orca):
