@@ -359,13 +359,17 @@ describe("in a browser without WebGL", () => {
   });
 });
 
+// Chromium has no switch that takes WebAssembly away (V8's --noexpose_wasm is
+// overridden), so the page's scripts find it gone, as where a browser's settings or a
+// school's policy turn it off.
 describe("in a browser without WebAssembly", () => {
   let browser;
-  before(async () => (browser = await launchChromium("en-US", ["--js-flags=--noexpose_wasm"])));
+  before(async () => (browser = await launchChromium("en-US")));
   after(() => browser.close());
 
   test("the page says so in one line, which a screen reader is told at once", async () => {
     const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => delete window.WebAssembly);
     await page.goto(url);
     await page.waitForFunction(() => !document.body.innerText.startsWith("Loading"));
     const line = "Sumwick needs a browser with WebAssembly turned on.";
