@@ -46,7 +46,7 @@ function nodesOf(tree) {
 
 const summary = (nodes) =>
   nodes
-    .filter((node) => node.role !== "generic" && node.role !== "none")
+    .filter((node) => !["generic", "none", "InlineTextBox", "StaticText"].includes(node.role))
     .map((node) => `${node.focused ? "*" : ""}${node.role} "${node.name}"` +
       (node.description ? ` (${node.description})` : ""))
     .join("; ");
@@ -56,7 +56,8 @@ const summary = (nodes) =>
 async function untilTree(page, what, holds) {
   let nodes = [];
   for (const deadline = Date.now() + 15000; Date.now() < deadline; await sleep(100)) {
-    nodes = nodesOf(await page.accessibility.snapshot());
+    // The whole tree: an alert dialog that owns its controls counts as uninteresting.
+    nodes = nodesOf(await page.accessibility.snapshot({ interestingOnly: false }));
     const found = holds(nodes);
     if (found) return found;
   }
@@ -64,8 +65,11 @@ async function untilTree(page, what, holds) {
 }
 
 const focusedIn = (nodes) => nodes.find((node) => node.focused);
+// The answer tiles on show, in their keys' order.
 const tilesIn = (nodes) =>
-  nodes.filter((node) => node.role === "button" && /^Press \d to answer$/.test(node.description));
+  nodes
+    .filter((node) => node.role === "button" && /^Press \d to answer$/.test(node.description))
+    .sort((a, b) => a.description.localeCompare(b.description));
 
 // The focused tab with a problem on it, and the answer tiles on show.
 async function focusedProblem(page, what, accepts = () => true) {
