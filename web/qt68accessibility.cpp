@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTimer>
+#include <QtCore/private/qstdweb_p.h>
 #include <QtGui/private/qaccessiblebridgeutils_p.h>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -68,6 +69,16 @@ void followQtFocus()
     const val element = elementOf(focusedControl());
     if (!element.isNull())
         element.call<void>("focus");
+}
+
+// Qt gives its hidden text field, a child of the page's body, the browser's focus
+// again on its own ways, as when a box has closed and the window is active again.
+void followQtFocusFromTextField(val event)
+{
+    const val target = event["target"];
+    if (target["tagName"].as<std::string>() == "INPUT" &&
+        target["parentElement"].strictlyEquals(val::global("document")["body"]))
+        followQtFocus();
 }
 
 void announceAsAlert(QAccessibleInterface *box)
@@ -134,6 +145,8 @@ void Qt68Accessibility::install()
         for (int i = 0; i < tabs["length"].as<int>(); ++i)
             tabs.call<val>("item", i).call<void>("removeAttribute", std::string("title"));
     }
+    static const qstdweb::EventCallback focusTaken(val::global("document"), "focusin",
+                                                   &followQtFocusFromTextField);
     followQtFocus();
 }
 

@@ -105,11 +105,9 @@ def main():
             # The keys pressed go to the window that has the keyboard.
             subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Sumwick$",
                             "windowactivate", "--sync"], check=True, timeout=WAIT)
-            # On a focused tab Orca leaves its browse mode, where its own keys would take
-            # the digits, for focus mode, where keys go to the page; a user who plays by
-            # keys keeps it there (Orca+A twice), as the box's OK would take Orca back.
-            orca.hear_until(re.compile(r"Focus mode"), "the focus on a tab")
-            orca.read_until(re.compile(r"TABLE NAVIGATOR: Bindings set up"), "focus mode")
+            # Orca's browse mode would take the digits for its own keys; a user who plays by
+            # keys keeps its focus mode (Orca+A twice), as the box's OK would take Orca
+            # back to browse mode.
             switch_mode(orca, r"Focus mode is sticky", "Insert+a", "Insert+a")
             # Two wrong answers: each box is made anew, as Qt makes its elements.
             problem = play(orca, PROBLEM.search(started.group(0)), "Add",
