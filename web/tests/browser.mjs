@@ -116,19 +116,20 @@ export function contentBox(png) {
 }
 
 // A picture's width and height in pixels.
-export function imageSize(png) {
+function imageSize(png) {
   const [width, height] = magick("identify", ["-format", "%w %h", png]).trim().split(" ");
   return { width: Number(width), height: Number(height) };
 }
 
-// How many pixels of `a` differ from the same place in `b`, over a's size; the places
-// that differ are drawn red into `diff`.
+// How many pixels of `a` differ from the same place in `b`, over a's size, by more than
+// one level of 255: Qt's smooth scaling (Fusion's group box frames) rounds a level
+// apart in WebAssembly and on x86. The places that differ are drawn red into `diff`.
 export function differingPixels(a, b, diff) {
   const { width, height } = imageSize(a);
   const cropped = `${diff}.reference.png`;
   execFileSync("convert", [b, "-crop", `${width}x${height}+0+0`, "+repage", cropped]);
   const count = Number(
-    magick("compare", ["-metric", "AE", a, cropped, diff]).trim().split(" ")[0],
+    magick("compare", ["-metric", "AE", "-fuzz", "0.5%", a, cropped, diff]).trim().split(" ")[0],
   );
   rmSync(cropped);
   return count;

@@ -18,7 +18,6 @@ import {
   contentBox,
   desktopGeometry,
   differingPixels,
-  imageSize,
   launchChromium,
   openPage,
   qtWindows,
@@ -54,8 +53,9 @@ async function openSumwick(browser, scale = 1) {
   return drive(page, drawn, scale);
 }
 
-// Qt draws in the page's CSS pixels; the screen shows them zoomed where the page is
-// (the visual viewport's scale), and input comes in the screen's pixels.
+// Qt draws in the page's CSS pixels, which the screen shows zoomed where the page is
+// (the visual viewport's scale); the browser's input, as puppeteer sends it, is in CSS
+// pixels from the corner of what the screen shows.
 async function drive(page, drawn, scale) {
   let onScreen;
   // The window is drawn whole once the controls have painted and the page has its zoom:
@@ -81,9 +81,9 @@ async function drive(page, drawn, scale) {
     y: visualViewport.offsetTop,
     zoom: visualViewport.scale,
   }));
-  const screen = (point) => ({
-    x: (window.x + point.x - viewport.x) * viewport.zoom,
-    y: (window.y + point.y - viewport.y) * viewport.zoom,
+  const input = (point) => ({
+    x: window.x + point.x - viewport.x,
+    y: window.y + point.y - viewport.y,
   });
   // Waits until what an event brought is drawn: the page looks the same twice running.
   const settle = async () => {
@@ -108,12 +108,12 @@ async function drive(page, drawn, scale) {
       return drive(page, await firstDraw(page), scale);
     },
     async click(point) {
-      const { x, y } = screen(point);
+      const { x, y } = input(point);
       await page.mouse.click(x, y);
       await settle();
     },
     async tap(point) {
-      const { x, y } = screen(point);
+      const { x, y } = input(point);
       await page.touchscreen.tap(x, y);
       await settle();
     },
@@ -260,7 +260,14 @@ describe("in English", () => {
 // the window fits.
 describe("on touch screens", () => {
   let browser;
-  before(async () => (browser = await launchChromium("en-US,en")));
+  // The window's size on a desktop browser's page, in CSS pixels.
+  let size;
+  before(async () => {
+    browser = await launchChromium("en-US,en");
+    const sumwick = await openSumwick(browser);
+    size = { width: sumwick.window.width, height: sumwick.window.height };
+    await sumwick.page.close();
+  });
   after(() => browser.close());
 
   const margin = 8;
@@ -275,9 +282,10 @@ describe("on touch screens", () => {
     test(`on ${name}, ${screen.width}x${screen.height} at ${screen.scale}, the window fits whole and crisp, and taps answer`, async () => {
       const { page, firstDraw: drawn } = await openPage(browser, url, { ...screen, touch: true });
       const sumwick = await drive(page, drawn, screen.scale);
-      const size = imageSize(join(desktopPages, "en", "1.png"));
-      assert.deepEqual({ width: sumwick.window.width, height: sumwick.window.height }, size,
-        "the window keeps its size in the page's pixels");
+      // Zoomed, the page lays the window out to a fraction of a pixel.
+      assert.deepEqual(
+        { width: Math.round(sumwick.window.width), height: Math.round(sumwick.window.height) },
+        size, "the window keeps its size in the page's pixels");
 
       const zoom = Math.min(1, screen.width / (size.width + 2 * margin),
         screen.height / (size.height + 2 * margin));
