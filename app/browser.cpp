@@ -3,6 +3,7 @@
 
 #include "app/platform.h"
 #include "web/page.h"
+#include "web/screenreader.h"
 
 namespace sumwick {
 
@@ -16,6 +17,7 @@ QString whyNoWindow()
 void showWindow(QWidget &window)
 {
     web::showInPage(window);
+    web::switchOnScreenReader();
 }
 
 } // namespace sumwick

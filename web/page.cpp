@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "web/page.h"
+#include "web/keepfocus.h"
 #include "web/showatitssize.h"
 
 #include <QGuiApplication>
@@ -43,6 +44,7 @@ void showInPage(QWidget &window)
         QObject::connect(screen, &QScreen::availableGeometryChanged, &window,
                          [&window, screen] { centre(window, *screen); });
     }
+    const KeepFocus focus(window);
     showAtItsSize(window);
 }
 

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Runs the program under the real Orca screen reader, as a blind child's desktop has
 # it: openbox on a virtual X server, the accessibility bus, and speech-dispatcher with
-# its sound going to ALSA's null device. The driver, given the program, starts Orca.
+# its sound going to ALSA's null device. The driver given, a Python script, starts Orca:
+#   orca.sh DRIVER ARGUMENTS...
 set -euo pipefail
 
 scripts=$(dirname "$0")/../../scripts
@@ -42,4 +43,6 @@ EOF
 # The words checked are the English ones, and the window is a real one on the X server.
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
-timeout 300 python3 "$(dirname "$0")/hear_with_orca.py" "$@"
+# The drivers share what they hear Orca say by.
+export PYTHONPATH=$(cd "$(dirname "$0")" && pwd)
+timeout 300 python3 "$@"

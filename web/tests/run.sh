@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Sumwick developers
 # SPDX-License-Identifier: MIT
 # Runs the browser tests on the web build in build-web/site, against the desktop build
-# given (build/ by default), whose pages are shot under Xvfb to compare with:
+# given (build/ by default), whose pages are shot under Xvfb to compare with, and the
+# screen reader's, in the accessibility tree and by ear with Orca:
 #   web/tests/run.sh [desktop build folder]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -36,4 +37,7 @@ SUMWICK_WEB_SITE="$PWD/build-web/site" \
     SUMWICK_DESKTOP_PAGES="$PWD/$out/desktop" \
     SUMWICK_GEOMETRY="$desktop/tests/window_geometry" \
     SUMWICK_SHOTS="$PWD/$out/shots" \
-    node --test --test-concurrency=1 web/tests/sumwick.test.mjs
+    node --test --test-concurrency=1 web/tests/sumwick.test.mjs web/tests/screenreader.test.mjs
+
+# The page played by ear with the real Orca reading Chromium; what Orca said stays in its log.
+tests/e2e/orca.sh web/tests/hear_page_with_orca.py "$PWD/build-web/site" "$out/orca-debug.log"

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Sumwick developers
+// SPDX-License-Identifier: MIT
+
+#include "web/screenreader.h"
+#include "web/qt68accessibility.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <emscripten/val.h>
+
+#include <string>
+
+namespace sumwick::web {
+
+namespace {
+
+using emscripten::val;
+
+// Qt 6.8 builds the elements only once a hidden "Enable Screen Reader" button it puts
+// beside each window is pressed: a switch that a screen-reader user would first have to
+// find, in English. The program presses it itself, so that no switch is left on the page.
+void pressQtsSwitch()
+{
+    const val host =
+        val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
+    if (host.isNull())
+        return;
+    const val button = host["shadowRoot"].call<val>(
+        "querySelector", std::string("button.hidden-visually-read-by-screen-reader"));
+    if (!button.isNull())
+        button.call<void>("click");
+}
+
+} // namespace
+
+void switchOnScreenReader()
+{
+    // Qt builds the elements from the root of its tree, the application, which it knows
+    // once the event loop has started.
+    QTimer::singleShot(0, qApp, [] {
+        pressQtsSwitch();
+        if (Qt68Accessibility::servesThisQt())
+            Qt68Accessibility::install();
+    });
+}
+
+} // namespace sumwick::web
