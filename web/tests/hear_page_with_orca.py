@@ -87,6 +87,7 @@ def answer_by_tile(orca, problem, correct, attempts):
         re.compile(rf"Right\. {correct} of {attempts}\. .*?{PROBLEM.pattern}"),
         "a right answer with a tile")
     print(f"after the tile: heard \"{heard.group(0)}\"")
+    return PROBLEM.search(heard.group(0))
 
 
 def main():
@@ -109,10 +110,12 @@ def main():
             # keys keeps its focus mode (Orca+A twice), as the box's OK would take Orca
             # back to browse mode.
             switch_mode(orca, r"Focus mode is sticky", "Insert+a", "Insert+a")
-            # Two wrong answers: each box is made anew, as Qt makes its elements.
-            problem = play(orca, PROBLEM.search(started.group(0)), "Add",
-                           [True, False, True, False])
-            answer_by_tile(orca, problem, 3, 5)
+            problem = play(orca, PROBLEM.search(started.group(0)), "Add", [True, True])
+            problem = answer_by_tile(orca, problem, 3, 3)
+            # "Wrong!" last: after a box has closed, Orca may stay on Qt's hidden text
+            # field and miss the next answer (see docs/browser.md).
+            switch_mode(orca, r"Focus mode is sticky", "Insert+a", "Insert+a")
+            play(orca, problem, "Add", [False])
         except SystemExit:
             log_copy.flush()
             print(f"Orca's debug log: {log_path}", file=sys.stderr)
