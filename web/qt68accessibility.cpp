@@ -8,12 +8,12 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTimer>
-#include <QtCore/private/qstdweb_p.h>
 #include <QtGui/private/qaccessiblebridgeutils_p.h>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
@@ -67,18 +67,30 @@ QAccessibleInterface *focusedControl()
 void followQtFocus()
 {
     const val element = elementOf(focusedControl());
-    if (!element.isNull())
-        element.call<void>("focus");
+    if (element.isNull())
+        return;
+    element.call<void>("focus");
+    // Qt focuses a window's canvas as it shows it, which is editable and takes the page's
+    // caret. As a box closes, the caret then moves out of its canvas, and Orca, handling
+    // that after the focus on the tab, stands on the page instead and misses the tab's
+    // next words. A button or tab has no use for the caret.
+    val::global("document").call<val>("getSelection").call<void>("removeAllRanges");
 }
 
-// Qt gives its hidden text field, a child of the page's body, the browser's focus
-// again on its own ways, as when a box has closed and the window is active again.
-void followQtFocusFromTextField(val event)
+// Qt's hidden text field, a child of the page's body, which Qt gives the browser's focus
+// whenever a control takes Qt's, as when a box has closed and the window is active again.
+val textField()
 {
-    const val target = event["target"];
-    if (target["tagName"].as<std::string>() == "INPUT" &&
-        target["parentElement"].strictlyEquals(val::global("document")["body"]))
-        followQtFocus();
+    return val::global("document")["body"].call<val>("querySelector",
+                                                     std::string(":scope > input"));
+}
+
+// Even taken away at once, the field's focus reaches the screen reader with its caret
+// after the control's, and Orca then stays on an "entry" that never changes. The field
+// is given none: the control's element takes it instead, whose keys reach Qt as well.
+EMSCRIPTEN_BINDINGS(sumwick_qt68accessibility)
+{
+    emscripten::function("sumwickFollowQtFocus", &followQtFocus);
 }
 
 void announceAsAlert(QAccessibleInterface *box)
@@ -107,8 +119,8 @@ void deliver(QAccessibleEvent *event)
     platformAccessibility()->notifyAccessibilityUpdate(event);
     switch (event->type()) {
     case QAccessible::Focus:
-        // Once Qt is done with the focus: its text field takes the browser's focus back
-        // on its way.
+        // Once Qt is done with the focus: as Qt gives it, the control may have no element
+        // yet, as a box's OK.
         QTimer::singleShot(0, qApp, &followQtFocus);
         break;
     case QAccessible::NameChanged:
@@ -145,8 +157,8 @@ void Qt68Accessibility::install()
         for (int i = 0; i < tabs["length"].as<int>(); ++i)
             tabs.call<val>("item", i).call<void>("removeAttribute", std::string("title"));
     }
-    static const qstdweb::EventCallback focusTaken(val::global("document"), "focusin",
-                                                   &followQtFocusFromTextField);
+    if (val field = textField(); !field.isNull())
+        field.set("focus", val::module_property("sumwickFollowQtFocus"));
     followQtFocus();
 }
 

@@ -7,12 +7,12 @@ namespace sumwick::web {
 
 // Workaround for Qt 6.8's accessibility in the browser, whose HTML elements shadow the
 // widgets for the browser's screen reader but fall short of playing Sumwick by ear:
-// - the browser's focus stays on Qt's own hidden, unnamed text field whatever control
-//   has Qt's focus, so a screen reader says "entry" and never the tab or button with the
-//   problem; here it follows Qt's focus onto that control's element, for the tab bar
-//   onto its current tab's, whenever Qt gives its text field the focus again, and goes
-//   back there when that control's words change, as from a tile the screen reader
-//   pressed;
+// - the browser's focus goes to Qt's own hidden, unnamed text field whatever control
+//   takes Qt's focus, so a screen reader says "entry" and never the tab or button with
+//   the problem, and may stay there after a box has closed; here the field never takes
+//   it: it follows Qt's focus onto that control's element, for the tab bar onto its
+//   current tab's, and goes back there when that control's words change, as from a tile
+//   the screen reader pressed;
 // - a tab's element keeps its first name as its title, which the browser reads out as
 //   its description, a problem long gone; the titles go;
 // - a message box is a block of text beside its OK button, which no screen reader
