@@ -3,10 +3,11 @@
 
 """Plays the browser build by ear with the real Orca reading Chromium, as the desktop's
 Orca test plays the program: hears the problem on the focused tab as the page opens,
-answers with keys, right and wrong, then goes to an answer tile as a screen-reader user
-does, in browse mode, hears it named by its number and presses it. Checks from Orca's
-debug log alone that a right answer is confirmed with the score before the new problem
-and a wrong one is met with "Wrong!", said once. Run it through tests/e2e/orca.sh with
+answers with keys, right, wrong, its box closed, right twice, then goes to an answer
+tile as a screen-reader user does, in browse mode, hears it named by its number and
+presses it. Checks from Orca's debug log alone that a right answer is confirmed with the
+score before the new problem, also after a box has closed, and a wrong one is met with
+"Wrong!", said once. Run it through tests/e2e/orca.sh with
 the web build's folder and a file for Orca's log as arguments."""
 
 import json
@@ -110,12 +111,10 @@ def main():
             # keys keeps its focus mode (Orca+A twice), as the box's OK would take Orca
             # back to browse mode.
             switch_mode(orca, r"Focus mode is sticky", "Insert+a", "Insert+a")
-            problem = play(orca, PROBLEM.search(started.group(0)), "Add", [True, True])
-            problem = answer_by_tile(orca, problem, 3, 3)
-            # "Wrong!" last: after a box has closed, Orca may stay on Qt's hidden text
-            # field and miss the next answer (see docs/browser.md).
-            switch_mode(orca, r"Focus mode is sticky", "Insert+a", "Insert+a")
-            play(orca, problem, "Add", [False])
+            # After "Wrong!" is closed, the right answers are still heard with their score.
+            problem = play(orca, PROBLEM.search(started.group(0)), "Add",
+                           [True, False, True, True])
+            answer_by_tile(orca, problem, 4, 5)
         except SystemExit:
             log_copy.flush()
             print(f"Orca's debug log: {log_path}", file=sys.stderr)

@@ -117,9 +117,18 @@ describe("the browser's screen reader", () => {
     await page.close();
   });
 
-  test('hears "Wrong!" after a wrong key, its box closed with Enter, and a right key counted with its score', async () => {
+  test('hears "Wrong!" after a wrong key, its box closed with Enter, and right keys counted with their score', async () => {
     const { page } = await openPage(browser, url);
     const { problem } = await focusedProblem(page, "the page opens on a focused tab");
+    // Qt's hidden text field, a child of the page's body, where a screen reader would
+    // stand on an unnamed entry and miss the tab's new words.
+    await page.evaluate(() => {
+      window.textFieldFocused = 0;
+      document.addEventListener("focusin", (event) => {
+        if (event.target.tagName === "INPUT" && event.target.parentElement === document.body)
+          window.textFieldFocused += 1;
+      });
+    });
     await page.keyboard.press(String((problem.rightKey % 5) + 1));
     const box = await untilTree(page, 'a wrong key opens "Wrong!" with the focus on its OK', (nodes) => {
       const alert = nodes.find((node) => node.role === "alertdialog");
@@ -138,6 +147,12 @@ describe("the browser's screen reader", () => {
     assert.equal(next.problem.confirmed, "1 of 2", "one right of two attempts");
     assert.deepEqual(next.tiles.map((tile) => tile.name), next.problem.tiles,
       "the tiles show the new problem's numbers");
+
+    await page.keyboard.press(String(next.problem.rightKey));
+    await focusedProblem(page, "the next right key is confirmed on the tab too",
+      (now) => now.confirmed === "2 of 3");
+    assert.equal(await page.evaluate(() => window.textFieldFocused), 0,
+      "Qt's hidden text field never took the browser's focus");
     await page.close();
   });
 
