@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "web/qt68accessibility.h"
+#include "web/orcabuttonnames.h"
 #include "window/qtversion.h"
 
 #include <QAccessible>
@@ -125,6 +126,8 @@ void deliver(QAccessibleEvent *event)
         break;
     case QAccessible::NameChanged:
     case QAccessible::DescriptionChanged:
+        if (const val root = screenRoot(); !root.isNull())
+            spaceOneCharacterButtonNames(root);
         // New words on the control with Qt's focus, a new problem, are heard there even
         // where the screen reader pressed a tile, which leaves the browser's focus on it.
         if (event->accessibleInterface() == focusedControl())
@@ -156,6 +159,7 @@ void Qt68Accessibility::install()
         const val tabs = root.call<val>("querySelectorAll", std::string("[role=tab]"));
         for (int i = 0; i < tabs["length"].as<int>(); ++i)
             tabs.call<val>("item", i).call<void>("removeAttribute", std::string("title"));
+        spaceOneCharacterButtonNames(root);
     }
     if (val field = textField(); !field.isNull())
         field.set("focus", val::module_property("sumwickFollowQtFocus"));
