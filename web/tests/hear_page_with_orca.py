@@ -76,12 +76,7 @@ def answer_by_tile(orca, problem, correct, attempts):
     result = RESULT[operator](int(left), int(right))
     key = answers.index(str(result)) + 1
     switch_mode(orca, "Browse mode", "Insert+a")
-    # Orca reads a button in a page whose name is one character and that has a
-    # description by its description alone, as it would a button showing an icon.
-    if len(str(result)) == 1:
-        tile = re.compile(rf"Press {key} to answer button")
-    else:
-        tile = re.compile(rf"(?<![\d-]){result} button\b.*?Press {key} to answer")
+    tile = re.compile(rf"(?<![\d-]){result} +button\b.*?Press {key} to answer")
     print(f"on the tile: heard \"{tile.search(press_until(orca, 'b', tile)).group(0)}\"")
     press("Return")
     heard = orca.hear_until(

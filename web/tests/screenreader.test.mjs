@@ -64,6 +64,10 @@ async function untilTree(page, what, holds) {
   assert.fail(`${what}; the tree held: ${summary(nodes)}`);
 }
 
+// A tile is named by its number; a one-digit one's name ends in a space, or Orca takes
+// the digit for an icon and says the tile's description alone.
+const tileName = (number) => (number.length === 1 ? `${number} ` : number);
+
 const focusedIn = (nodes) => nodes.find((node) => node.focused);
 // The answer tiles on show, in their keys' order.
 const tilesIn = (nodes) =>
@@ -101,7 +105,7 @@ describe("the browser's screen reader", () => {
     assert.equal(problem.confirmed, null, "no answer given yet");
     assert.ok(!focused.description, `the tab says its problem once: ${focused.description}`);
     assert.deepEqual(tiles.map((tile) => [tile.name, tile.description]),
-      problem.tiles.map((number, index) => [number, `Press ${index + 1} to answer`]),
+      problem.tiles.map((number, index) => [tileName(number), `Press ${index + 1} to answer`]),
       "the five tiles of the page on show, in their keys' order");
     assert.deepEqual(nodes.filter((node) => /screen reader/i.test(node.name ?? "")), [],
       "no switch for the screen reader is left on the page");
@@ -145,7 +149,7 @@ describe("the browser's screen reader", () => {
     const next = await focusedProblem(page, "a right key confirms it on the focused tab",
       (now) => now.confirmed !== null);
     assert.equal(next.problem.confirmed, "1 of 2", "one right of two attempts");
-    assert.deepEqual(next.tiles.map((tile) => tile.name), next.problem.tiles,
+    assert.deepEqual(next.tiles.map((tile) => tile.name), next.problem.tiles.map(tileName),
       "the tiles show the new problem's numbers");
 
     await page.keyboard.press(String(next.problem.rightKey));
@@ -159,7 +163,7 @@ describe("the browser's screen reader", () => {
   test("reaches a tile as a button, presses it, and hears the score on the tab", async () => {
     const { page } = await openPage(browser, url);
     const { problem } = await focusedProblem(page, "the page opens on a focused tab");
-    const name = problem.tiles[problem.rightKey - 1];
+    const name = tileName(problem.tiles[problem.rightKey - 1]);
     // A screen reader's browse mode moves the focus to the element it reads, and its
     // press is the element's click.
     const tile = await page.waitForSelector(`::-p-aria([name="${name}"][role="button"])`);
