@@ -7,21 +7,16 @@
 
 namespace sumwick::web {
 
-void spaceOneCharacterButtonNames(const emscripten::val &root)
+void spaceOneCharacterName(emscripten::val button)
 {
-    const emscripten::val buttons =
-        root.call<emscripten::val>("querySelectorAll", std::string("button[aria-description]"));
-    for (int i = 0; i < buttons["length"].as<int>(); ++i) {
-        emscripten::val button = buttons.call<emscripten::val>("item", i);
-        // Qt writes a button's name as its text; a character may take two UTF-16 units.
-        const emscripten::val characters =
-            emscripten::val::global("Array").call<emscripten::val>("from", button["textContent"]);
-        if (characters["length"].as<int>() == 1)
-            button.call<void>("setAttribute", std::string("aria-label"),
-                              button["textContent"].as<std::string>() + " ");
-        else
-            button.call<void>("removeAttribute", std::string("aria-label"));
-    }
+    // Qt writes a button's name as its text; a character may take two UTF-16 units.
+    const emscripten::val text = button["textContent"];
+    const int characters =
+        emscripten::val::global("Array").call<emscripten::val>("from", text)["length"].as<int>();
+    if (characters == 1 && button.call<bool>("hasAttribute", std::string("aria-description")))
+        button.call<void>("setAttribute", std::string("aria-label"), text.as<std::string>() + " ");
+    else
+        button.call<void>("removeAttribute", std::string("aria-label"));
 }
 
 } // namespace sumwick::web

@@ -13,10 +13,11 @@ namespace sumwick::web {
 // A trailing space, which Chromium keeps in the name and no voice says, gives such a
 // button's element a name of two characters, and Orca says "4 button. Press 4 to
 // answer." The desktop's names stay as they are. It can go once Orca reads a
-// one-character button by its name.
+// one-character button by its name. Qt68Accessibility, which knows the elements, calls
+// it; should that go first, this needs another caller.
 //
-// Gives each described button under `root` the name it shows, spaced so if it is one
-// character; to be called whenever Qt may have given one new words.
-void spaceOneCharacterButtonNames(const emscripten::val &root);
+// Gives a button's element the name it shows, spaced so if it is one character and the
+// button has a description; to be called whenever Qt has given it new words.
+void spaceOneCharacterName(emscripten::val button);
 
 } // namespace sumwick::web

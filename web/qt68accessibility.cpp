@@ -126,8 +126,9 @@ void deliver(QAccessibleEvent *event)
         break;
     case QAccessible::NameChanged:
     case QAccessible::DescriptionChanged:
-        if (const val root = screenRoot(); !root.isNull())
-            spaceOneCharacterButtonNames(root);
+        if (event->accessibleInterface()->role() == QAccessible::Button)
+            if (const val button = elementOf(event->accessibleInterface()); !button.isNull())
+                spaceOneCharacterName(button);
         // New words on the control with Qt's focus, a new problem, are heard there even
         // where the screen reader pressed a tile, which leaves the browser's focus on it.
         if (event->accessibleInterface() == focusedControl())
@@ -159,7 +160,9 @@ void Qt68Accessibility::install()
         const val tabs = root.call<val>("querySelectorAll", std::string("[role=tab]"));
         for (int i = 0; i < tabs["length"].as<int>(); ++i)
             tabs.call<val>("item", i).call<void>("removeAttribute", std::string("title"));
-        spaceOneCharacterButtonNames(root);
+        const val buttons = root.call<val>("querySelectorAll", std::string("button"));
+        for (int i = 0; i < buttons["length"].as<int>(); ++i)
+            spaceOneCharacterName(buttons.call<val>("item", i));
     }
     if (val field = textField(); !field.isNull())
         field.set("focus", val::module_property("sumwickFollowQtFocus"));
