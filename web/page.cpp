@@ -6,6 +6,7 @@
 #include "web/showatitssize.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QWidget>
 
@@ -35,6 +36,10 @@ void fitPageTo(const QSize &size)
 void showInPage(QWidget &window)
 {
     window.setWindowFlag(Qt::FramelessWindowHint);
+    // The page's icon stands for the program in the browser; Qt would put the window's
+    // into the title bar this window has not, decoding and encoding images to do so
+    // before the first frame.
+    window.setWindowIcon(QIcon());
     // On the desktop a tab change sets the outer size, title bar included; without one,
     // the window would grow by the bar's height instead.
     window.setFixedSize(window.size());

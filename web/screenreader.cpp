@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <emscripten/html5.h>
 #include <emscripten/val.h>
 
 #include <string>
@@ -36,13 +37,21 @@ void pressQtsSwitch()
 
 void switchOnScreenReader()
 {
-    // Qt builds the elements from the root of its tree, the application, which it knows
-    // once the event loop has started.
-    QTimer::singleShot(0, qApp, [] {
-        pressQtsSwitch();
-        if (Qt68Accessibility::servesThisQt())
-            Qt68Accessibility::install();
-    });
+    // Building the elements takes about as long as drawing the window, so it waits for
+    // the window's first frame: Qt draws it in the animation frame it asked for when the
+    // window was shown, before this one; the timer then runs once that frame is on the
+    // page. Qt also builds the elements from the root of its tree, the application,
+    // which it knows only once the event loop has started.
+    emscripten_request_animation_frame(
+        [](double, void *) -> EM_BOOL {
+            QTimer::singleShot(0, qApp, [] {
+                pressQtsSwitch();
+                if (Qt68Accessibility::servesThisQt())
+                    Qt68Accessibility::install();
+            });
+            return EM_FALSE;
+        },
+        nullptr);
 }
 
 } // namespace sumwick::web

@@ -6,7 +6,7 @@
 namespace sumwick::web {
 
 // Gives the browser's screen reader the window's controls from the start, as HTML
-// elements beside the canvas, once the event loop runs.
+// elements beside the canvas, once the window's first frame is on the page.
 void switchOnScreenReader();
 
 } // namespace sumwick::web
