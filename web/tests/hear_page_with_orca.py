@@ -63,7 +63,11 @@ def switch_mode(orca, message, *keys):
     place: Orca says so first, then hands the keys it no longer takes back to the
     browser, and a key pressed meanwhile is lost to both."""
     press(*keys)
-    orca.hear_until(re.compile(message), f"{' '.join(keys)} for \"{message}\"")
+    heard = orca.hear_until(re.compile(message), f"{' '.join(keys)} for \"{message}\"")
+    # Orca may take a quick second Orca+A as the double press before acting on the first,
+    # and then makes focus mode sticky without leaving it: no mode to wait for.
+    if message == r"Focus mode is sticky" and "Browse mode" not in heard.string:
+        return
     orca.read_until(re.compile(r"TABLE NAVIGATOR: Bindings set up"), f"\"{message}\"")
 
 
