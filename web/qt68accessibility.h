@@ -12,7 +12,8 @@ namespace sumwick::web {
 //   the problem, and may stay there after a box has closed; here the field never takes
 //   it: it follows Qt's focus onto that control's element, for the tab bar onto its
 //   current tab's, and goes back there when that control's words change, as from a tile
-//   the screen reader pressed;
+//   the screen reader pressed; the page's caret, which Qt leaves in a box's editable
+//   canvas and a screen reader follows as the box goes, is cleared each time;
 // - a tab's element keeps its first name as its title, which the browser reads out as
 //   its description, a problem long gone; the titles go;
 // - a message box is a block of text beside its OK button, which no screen reader
