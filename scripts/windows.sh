@@ -54,8 +54,9 @@ if [ ! -f "$gtest/.complete" ]; then
 fi
 
 # Qt's toolchain file loads the mingw one of this checkout, wherever Qt was built from.
-# The test programs run under Wine, and are asked for their tests when CTest runs,
-# not at every build.
+# The test programs run under Wine, and those whose cases run one by one are asked for
+# them when CTest runs, not at every build. A unity build: the cross-compiler reads
+# Qt's headers once for several files, which roughly halves the build.
 wine_run=("$PWD/tests/windows/wine.sh" "$qt/bin" "$PWD/$build/wine")
 # The source Qt was built from, for its licence files.
 qt_source=$(scripts/qt-source.sh)
@@ -65,7 +66,7 @@ step configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$gtest" -DCMAKE_FIND_ROOT_PATH="$gtest" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(IFS=';'; echo "${wine_run[*]}")" \
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
-    -DSUMWICK_QT_SOURCE_DIR="$qt_source" \
+    -DSUMWICK_QT_SOURCE_DIR="$qt_source" -DCMAKE_UNITY_BUILD=ON \
     >/dev/null
 # A Wine prefix takes some 20 s to make, more than CTest waits for a list of tests.
 step "Wine prefix" "${wine_run[@]}" wineboot
