@@ -54,18 +54,35 @@ compress()
 }
 
 site=build-web/site
-step compress compress "$site"
-echo "web: $site is ready ($(du -ch "$site"/*.br | tail -n 1 | cut -f 1) with brotli)"
+compress_site()
+{
+    step compress compress "$site"
+    echo "web: $site is ready ($(du -ch "$site"/*.br | tail -n 1 | cut -f 1) with brotli)"
+}
 
 case "$action" in
---serve) exec node web/serve.mjs "$site" 8080 ;;
+--serve)
+    compress_site
+    exec node web/serve.mjs "$site" 8080
+    ;;
 --bench)
+    compress_site
     compress build-web/bench-site
     (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --silent)
     node web/bench.mjs "$site" build-web/bench-site
     ;;
 --test)
+    # Brotli at its best takes most of a minute on one core for the program, which
+    # the Node suites and the browser tests' set-up need little of: the site is
+    # compressed meanwhile, under a lock on its folder that the browser tests wait for.
+    exec {lock}<"$site"
+    flock "$lock"
+    compress_site &
+    compressing=$!
+    exec {lock}<&-
     step "Node suites" ctest --test-dir build-web/web --output-on-failure --no-tests=error
     step "web/tests/run.sh" web/tests/run.sh build-debian13
+    wait "$compressing"
     ;;
+*) compress_site ;;
 esac

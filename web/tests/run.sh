@@ -35,6 +35,9 @@ QT_SCALE_FACTOR=2 scripts/screenshot.sh --pages "$out/desktop/en@2" "$desktop/ap
 QT_SCALE_FACTOR=2 scripts/screenshot.sh --pages "$out/desktop/de@2" --language de "$desktop/app/sumwick" \
     >/dev/null
 lap "desktop pages"
+# scripts/web.sh may still be compressing the site, holding a lock on its folder.
+flock -s build-web/site true
+lap "the site compressed"
 
 SUMWICK_WEB_SITE="$PWD/build-web/site" \
     SUMWICK_DESKTOP_PAGES="$PWD/$out/desktop" \
