@@ -35,7 +35,9 @@ forget_other_qt build-web "$qt"
 export EMSDK=$(dirname "$qt")/emsdk EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
 
 # Node 18 and later would fetch the test programs' wasm as a URL, which a path is not.
+# A unity build, as for Windows: the compiler reads Qt's headers once for several files.
 step configure "$qt/bin/qt-cmake" -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_UNITY_BUILD=ON \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" >/dev/null
 targets=(site)
 case "$action" in
