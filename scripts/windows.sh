@@ -73,20 +73,38 @@ step "Wine prefix" "${wine_run[@]}" wineboot
 step build nice -n 10 cmake --build "$build" --parallel 2
 
 # The packages, made by CPack from the build's install rules (cmake/windows-package.cmake).
-step packages bash -c 'cd "$1" && cpack' bash "$build" | sed -n 's/^-- NSIS: \(installed size .*\)/windows: \1/p'
-version=$(sed -n 's/^project(Sumwick VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-ls -l "$build/sumwick-$version-setup.exe" "$build/sumwick-$version-windows-x64.zip" |
-    awk '{print "windows: " $NF ", " $5 " bytes"}'
-# The same program folder, to look inside and to test the packages against.
-rm -rf "$build/Sumwick"
-cmake --install "$build" --prefix "$build/Sumwick" >/dev/null
+packages()
+{
+    step packages bash -c 'cd "$1" && cpack' bash "$build" |
+        sed -n 's/^-- NSIS: \(installed size .*\)/windows: \1/p'
+    local version
+    version=$(sed -n 's/^project(Sumwick VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    ls -l "$build/sumwick-$version-setup.exe" "$build/sumwick-$version-windows-x64.zip" |
+        awk '{print "windows: " $NF ", " $5 " bytes"}'
+    # The same program folder, to look inside and to test the packages against.
+    rm -rf "$build/Sumwick"
+    cmake --install "$build" --prefix "$build/Sumwick" >/dev/null
+}
 
-if [ "${1:-}" = --test ]; then
-    step suites ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
-    # The Linux window's control places to hold the Windows one to, and the reader of
-    # its texts' contrast on the screen: the Debian 13 build.
-    cmake -S . -B build-debian13 -DBUILD_TESTING=ON >/dev/null
-    step "Linux geometry and contrast" cmake --build build-debian13 --target window_geometry screen_contrast >/dev/null
-    step "end to end" tests/windows/e2e.sh "$build" "$qt/bin" build-debian13/tests/window_geometry \
-        build-debian13/tests/screen_contrast "$build/e2e"
+if [ "${1:-}" != --test ]; then
+    packages
+    exit 0
 fi
+
+# The suites under Wine leave much of the two cores idle, waiting on Wine, and NSIS
+# compressing the installer takes one for a while: the packages are made meanwhile,
+# their lines held back until the suites' are out.
+packages >"$build/packages.log" 2>&1 &
+packing=$!
+step suites ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+wait "$packing" || {
+    cat "$build/packages.log"
+    exit 1
+}
+cat "$build/packages.log"
+# The Linux window's control places to hold the Windows one to, and the reader of
+# its texts' contrast on the screen: the Debian 13 build.
+cmake -S . -B build-debian13 -DBUILD_TESTING=ON >/dev/null
+step "Linux geometry and contrast" cmake --build build-debian13 --target window_geometry screen_contrast >/dev/null
+step "end to end" tests/windows/e2e.sh "$build" "$qt/bin" build-debian13/tests/window_geometry \
+    build-debian13/tests/screen_contrast "$build/e2e"
