@@ -56,7 +56,8 @@ fi
 # Qt's toolchain file loads the mingw one of this checkout, wherever Qt was built from.
 # The test programs run under Wine, and those whose cases run one by one are asked for
 # them when CTest runs, not at every build. A unity build: the cross-compiler reads
-# Qt's headers once for several files, which roughly halves the build.
+# Qt's headers once for several files, which more than halves the build's processor
+# time.
 wine_run=("$PWD/tests/windows/wine.sh" "$qt/bin" "$PWD/$build/wine")
 # The source Qt was built from, for its licence files.
 qt_source=$(scripts/qt-source.sh)
