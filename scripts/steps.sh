@@ -31,7 +31,8 @@ lap()
 {
     local wall=$EPOCHREALTIME cpu
     cpu=$(lap_processor)
-    awk -v name="$1" -v wall=$((${wall/./} - ${lap_wall/./})) -v cpu=$((cpu - lap_cpu)) \
+    # EPOCHREALTIME has six decimals, after the locale's decimal point.
+    awk -v name="$1" -v wall=$((${wall//[.,]/} - ${lap_wall//[.,]/})) -v cpu=$((cpu - lap_cpu)) \
         -v ticks="$lap_ticks" 'BEGIN { printf "-- %s: %.1f s, processor %.1f s\n", name, wall / 1e6, cpu / ticks }'
     lap_wall=$wall
     lap_cpu=$cpu
