@@ -13,6 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/qt-build.sh
+source scripts/steps.sh
 in_debian13 scripts/web.sh "$@"
 
 action=
@@ -34,14 +35,16 @@ forget_other_qt build-web "$qt"
 export EMSDK=$(dirname "$qt")/emsdk EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
 
 # Node 18 and later would fetch the test programs' wasm as a URL, which a path is not.
-"$qt/bin/qt-cmake" -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# A unity build, as for Windows: the compiler reads Qt's headers once for several files.
+step configure "$qt/bin/qt-cmake" -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_UNITY_BUILD=ON \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" >/dev/null
 targets=(site)
 case "$action" in
 --bench) targets+=(textfloor) ;;
 --test) targets+=(engine_tests laptimer_tests) ;;
 esac
-nice -n 10 cmake --build build-web --parallel 2 --target "${targets[@]}"
+step build nice -n 10 cmake --build build-web --parallel 2 --target "${targets[@]}"
 
 compress()
 {
@@ -53,18 +56,35 @@ compress()
 }
 
 site=build-web/site
-compress "$site"
-echo "web: $site is ready ($(du -ch "$site"/*.br | tail -n 1 | cut -f 1) with brotli)"
+compress_site()
+{
+    step compress compress "$site"
+    echo "web: $site is ready ($(du -ch "$site"/*.br | tail -n 1 | cut -f 1) with brotli)"
+}
 
 case "$action" in
---serve) exec node web/serve.mjs "$site" 8080 ;;
+--serve)
+    compress_site
+    exec node web/serve.mjs "$site" 8080
+    ;;
 --bench)
+    compress_site
     compress build-web/bench-site
     (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --silent)
     node web/bench.mjs "$site" build-web/bench-site
     ;;
 --test)
-    ctest --test-dir build-web/web --output-on-failure --no-tests=error
-    web/tests/run.sh build-debian13
+    # Brotli at its best takes most of a minute on one core for the program, which
+    # the Node suites and the browser tests' set-up need little of: the site is
+    # compressed meanwhile, under a lock on its folder that the browser tests wait for.
+    exec {lock}<"$site"
+    flock "$lock"
+    compress_site &
+    compressing=$!
+    exec {lock}<&-
+    step "Node suites" ctest --test-dir build-web/web --output-on-failure --no-tests=error
+    step "web/tests/run.sh" web/tests/run.sh build-debian13
+    wait "$compressing"
     ;;
+*) compress_site ;;
 esac

@@ -24,6 +24,7 @@ source "$here/../../scripts/xvfb.sh"
 source "$here/../e2e/window_places.sh"
 
 source "$here/wineprefix.sh"
+source "$here/../../scripts/steps.sh"
 
 setup=$(echo "$build"/sumwick-*-setup.exe)
 zip=$(echo "$build"/sumwick-*-windows-x64.zip)
@@ -62,6 +63,7 @@ done
 start_menu=$(find "$WINEPREFIX/drive_c/users" -path '*Start Menu/Programs/Sumwick.lnk' | head -n 1)
 [ -n "$start_menu" ] || fail "no Sumwick in the Start menu"
 echo "installed twice into $location: $(echo "$stage_files" | wc -l) files, one entry, a Start menu shortcut"
+lap "installs"
 
 windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 launcher="$out/sumwick.sh"
@@ -76,9 +78,11 @@ windows_frame="0 30"
 end_wine
 SUMWICK_FRAME_SIZE=$windows_frame "$here/../e2e/openbox.sh" "$launcher" "$linux_geometry" "$out/openbox-en"
 end_wine
+lap "keys and boxes in English"
 SUMWICK_FRAME_SIZE=$windows_frame LANG=de_DE.UTF-8 "$here/../e2e/openbox.sh" "$launcher" "$linux_geometry" \
     "$out/openbox-de"
 end_wine
+lap "keys and boxes in German"
 
 # The boxes' texts as a reader sees them, "!" and all: Qt 6.4's GDI font engine under
 # Wine 8 drew them without it. Read at four times the size, where the reader is sure
@@ -99,6 +103,7 @@ for box in "wrong:Wrong!" "times-up:Time's up!"; do
         fail "the box meant to say \"${box#*:}\" reads: $(echo "$text" | tr '\n' ' ')"
 done
 echo "the boxes read \"Wrong!\" and \"Time's up!\" whole"
+lap "the boxes read"
 
 start_xvfb 1024x768x24
 start_openbox
@@ -113,6 +118,7 @@ kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=
 echo "under a German locale the window is captioned \"$name\""
+lap "German caption"
 
 # Display scaling: the controls where Linux puts them, scaled, within 1 px. Wine
 # takes the scale from LogPixels, Wine 10 when its server starts.
@@ -146,6 +152,7 @@ $misplaced"
         app_pid=
     done
     echo "at $scale % every control stands where Linux puts it, within 1 px"
+    lap "scale $scale %"
 done
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 end_wine
@@ -196,6 +203,7 @@ $(grep 'less than' "$out/contrast-$theme-$page.txt")"
     app_pid=
     least=$(sort -n "$out"/contrast-$theme-*.txt | head -n 1)
     echo "in $theme ($brightness % bright) every text of the three pages stands out enough, the least by $least"
+    lap "$theme"
 done
 # The high-contrast colours stay: what follows looks at no colour.
 end_wine
@@ -208,10 +216,12 @@ kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=
 echo "the zip's program opens its window from the unpacked folder"
+lap "zip"
 
 # Uninstalling takes it all away; the uninstaller runs on from a copy of itself.
 "$wine" "$installed/uninstall.exe" /S
 gone() { [ ! -e "$installed" ] && ! "$wine" reg query "$key" >/dev/null 2>&1 && [ ! -e "$start_menu" ]; }
 poll_until 30 gone || fail "after uninstalling, left: $(find "$installed" 2>/dev/null | head -n 5) $(registered | head -n 1)"
 echo "the uninstaller took every file, the shortcut and the registry entry away"
+lap "uninstall"
 echo "PASS"

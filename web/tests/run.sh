@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 desktop=$(realpath "${1:-build}")
+source scripts/steps.sh
 
 for tool in chromium:chromium tesseract:tesseract-ocr convert:imagemagick node:nodejs npm:npm; do
     command -v "${tool%%:*}" >/dev/null || {
@@ -24,6 +25,7 @@ done
 
 # puppeteer-core as the lock file pins it; it drives Debian's Chromium, never a download.
 (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --silent)
+lap "npm ci"
 
 out=build-web/tests
 rm -rf "$out"
@@ -32,12 +34,16 @@ scripts/screenshot.sh --pages "$out/desktop/de" --language de "$desktop/app/sumw
 QT_SCALE_FACTOR=2 scripts/screenshot.sh --pages "$out/desktop/en@2" "$desktop/app/sumwick" >/dev/null
 QT_SCALE_FACTOR=2 scripts/screenshot.sh --pages "$out/desktop/de@2" --language de "$desktop/app/sumwick" \
     >/dev/null
+lap "desktop pages"
+# scripts/web.sh may still be compressing the site, holding a lock on its folder.
+flock -s build-web/site true
+lap "the site compressed"
 
 SUMWICK_WEB_SITE="$PWD/build-web/site" \
     SUMWICK_DESKTOP_PAGES="$PWD/$out/desktop" \
     SUMWICK_GEOMETRY="$desktop/tests/window_geometry" \
     SUMWICK_SHOTS="$PWD/$out/shots" \
-    node --test --test-concurrency=1 web/tests/sumwick.test.mjs web/tests/screenreader.test.mjs
+    step "browser tests" node --test --test-concurrency=1 web/tests/sumwick.test.mjs web/tests/screenreader.test.mjs
 
 # The page played by ear with the real Orca reading Chromium; what Orca said stays in its log.
-tests/e2e/orca.sh web/tests/hear_page_with_orca.py "$PWD/build-web/site" "$out/orca-debug.log"
+step Orca tests/e2e/orca.sh web/tests/hear_page_with_orca.py "$PWD/build-web/site" "$out/orca-debug.log"
