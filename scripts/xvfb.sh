@@ -62,8 +62,7 @@ launch_sumwick()
     QT_QPA_PLATFORM=xcb "$@" >"$xvfb_dir/program.log" 2>&1 &
     app_pid=$!
     # The caption holds the name in every language; a message box's is the name alone.
-    window=$(window_named '.Sumwick|Sumwick.' --pid "$app_pid")
-    if [ -z "$window" ]; then
+    if ! window=$(window_named '.Sumwick|Sumwick.' --pid "$app_pid"); then
         cat "$xvfb_dir/program.log" >&2
         echo "no window of Sumwick appeared" >&2
         return 1
@@ -94,10 +93,17 @@ drawn_and_still()
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
 # Prints the id of a visible window whose name matches, waiting up to 30 s;
-# further arguments narrow the search.
+# further arguments narrow the search. A search fails outright when a window goes
+# while xdotool looks at it, as Wine's passing windows do: it is made again.
 window_named()
 {
-    local name=$1
+    poll_until 30 first_window_named "$@"
+}
+
+first_window_named()
+{
+    local name=$1 found
     shift
-    timeout 30 xdotool search --sync --onlyvisible "$@" --name "$name" 2>/dev/null | head -n 1
+    found=$(xdotool search --onlyvisible "$@" --name "$name" 2>/dev/null | head -n 1) || true
+    [ -n "$found" ] && echo "$found"
 }
