@@ -63,7 +63,8 @@ class Orca:
     def spoken(self, seconds):
         """What Orca speaks within `seconds`, utterance by utterance."""
         for text in self.lines(seconds):
-            said = re.search(r"SPEECH OUTPUT: '(.*)'", text)
+            # The words, quoted, then the voice Orca used; the words may hold a quote.
+            said = re.search(r"SPEECH OUTPUT: '(.*?)'(?: ?\{'established'.*)?$", text)
             if said:
                 yield said.group(1)
 
