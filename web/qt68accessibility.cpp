@@ -3,6 +3,7 @@
 
 #include "web/qt68accessibility.h"
 #include "web/orcabuttonnames.h"
+#include "web/qtshadowroot.h"
 #include "window/qtversion.h"
 
 #include <QAccessible>
@@ -30,19 +31,11 @@ QPlatformAccessibility *platformAccessibility()
     return QGuiApplicationPrivate::platformIntegration()->accessibility();
 }
 
-// Qt puts its windows, and the elements beside them, into the shadow tree of one element.
-val screenRoot()
-{
-    const val host =
-        val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
-    return host.isNull() ? val::null() : host["shadowRoot"];
-}
-
 // The element Qt made for `control`. Qt names each by the chain of object names up to
 // the application, which a tab has none of: the tabs are told apart by their order.
 val elementOf(QAccessibleInterface *control)
 {
-    const val root = screenRoot();
+    const val root = qtShadowRoot();
     if (root.isNull() || !control)
         return val::null();
     if (control->role() == QAccessible::PageTab) {
@@ -156,7 +149,7 @@ void Qt68Accessibility::install()
 {
     platformAccessibility()->setActive(true);
     QAccessible::installUpdateHandler(&deliver);
-    if (const val root = screenRoot(); !root.isNull()) {
+    if (const val root = qtShadowRoot(); !root.isNull()) {
         const val tabs = root.call<val>("querySelectorAll", std::string("[role=tab]"));
         for (int i = 0; i < tabs["length"].as<int>(); ++i)
             tabs.call<val>("item", i).call<void>("removeAttribute", std::string("title"));

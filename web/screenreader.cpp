@@ -3,6 +3,7 @@
 
 #include "web/screenreader.h"
 #include "web/qt68accessibility.h"
+#include "web/qtshadowroot.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -23,11 +24,10 @@ using emscripten::val;
 // find, in English. The program presses it itself, so that no switch is left on the page.
 void pressQtsSwitch()
 {
-    const val host =
-        val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
-    if (host.isNull())
+    const val root = qtShadowRoot();
+    if (root.isNull())
         return;
-    const val button = host["shadowRoot"].call<val>(
+    const val button = root.call<val>(
         "querySelector", std::string("button.hidden-visually-read-by-screen-reader"));
     if (!button.isNull())
         button.call<void>("click");
