@@ -180,3 +180,30 @@ describe("the browser's screen reader", () => {
     await page.close();
   });
 });
+
+describe("in Spanish", () => {
+  let spanish;
+  before(async () => (spanish = await launchChromium("es-ES,es")));
+  after(() => spanish.close());
+
+  test("a wrong answer's box and its button are heard in Spanish, the button in Qt's words", async () => {
+    const { page } = await openPage(spanish, url);
+    await untilTree(page, "the page opens on a focused tab",
+      (nodes) => focusedIn(nodes)?.role === "tab");
+    // The right key is not known without reading the Spanish problem; key 1 is wrong for
+    // four problems in five, and a right one brings a new problem.
+    let box = null;
+    for (let attempt = 0; !box && attempt < 20; attempt++) {
+      await page.keyboard.press("1");
+      await sleep(300);
+      const nodes = nodesOf(await page.accessibility.snapshot({ interestingOnly: false }));
+      box = nodes.find((node) => node.role === "alertdialog") ?? null;
+    }
+    assert.ok(box, "key 1 was wrong at least once in 20 problems");
+    const focused = await untilTree(page, "the box's button takes the focus",
+      (nodes) => (focusedIn(nodes)?.role === "button" ? focusedIn(nodes) : null));
+    assert.equal(box.name, "¡Incorrecto!");
+    assert.equal(focused.name, "Aceptar");
+    await page.close();
+  });
+});
