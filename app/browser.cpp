@@ -20,4 +20,11 @@ void showWindow(QWidget &window)
     web::switchOnScreenReader();
 }
 
+// In the program's resources: a qt.conf there to say so would be read as Qt starts,
+// a few milliseconds before the first frame.
+QString qtCataloguesFolder()
+{
+    return QStringLiteral(":/qt");
+}
+
 } // namespace sumwick

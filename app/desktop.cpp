@@ -4,6 +4,7 @@
 #include "app/display.h"
 #include "app/platform.h"
 
+#include <QLibraryInfo>
 #include <QWidget>
 
 namespace sumwick {
@@ -16,6 +17,11 @@ QString whyNoWindow()
 void showWindow(QWidget &window)
 {
     window.show();
+}
+
+QString qtCataloguesFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 } // namespace sumwick

@@ -21,7 +21,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     guard.reset();
     sumwick::configureApplication();
-    const sumwick::Translations translations;
+    const sumwick::Translations translations(QLocale::system().uiLanguages(),
+                                             sumwick::qtCataloguesFolder());
 
     sumwick::frmcalc window(sumwick::Numerals(translations.locale()));
     sumwick::showWindow(window);

@@ -18,4 +18,7 @@ QString whyNoWindow();
 // Shows the window the way programs show theirs on this platform.
 void showWindow(QWidget &window);
 
+// The folder of Qt's own translations.
+QString qtCataloguesFolder();
+
 } // namespace sumwick

@@ -4,7 +4,6 @@
 #include "window/translations.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 
 namespace sumwick {
 
@@ -44,7 +43,7 @@ QString nearestShipped(const QLocale &locale)
 
 } // namespace
 
-Translations::Translations(const QStringList &uiLanguages)
+Translations::Translations(const QStringList &uiLanguages, const QString &qtCatalogues)
 {
     // The code's English says "1 attempt(s)"; its plural forms come from a translation.
     if (m_plurals.load(prefix + QStringLiteral("en"), embedded))
@@ -68,8 +67,7 @@ Translations::Translations(const QStringList &uiLanguages)
         return;
     QCoreApplication::installTranslator(&m_sumwick);
     // Without Qt's translations installed the buttons stay English.
-    if (m_qt.load(QLocale(m_language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (m_qt.load(QLocale(m_language), QStringLiteral("qtbase"), QStringLiteral("_"), qtCatalogues))
         QCoreApplication::installTranslator(&m_qt);
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -12,11 +13,13 @@ namespace sumwick {
 // languages that Sumwick ships, in that region's form or one its children read
 // without trouble, for as long as this object lives. English is the language of
 // the code: it comes where English is asked for first or nothing shipped is asked
-// for at all.
+// for at all. Qt's own come from the folder `qtCatalogues`.
 class Translations
 {
 public:
-    explicit Translations(const QStringList &uiLanguages = QLocale::system().uiLanguages());
+    explicit Translations(
+        const QStringList &uiLanguages = QLocale::system().uiLanguages(),
+        const QString &qtCatalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
     // The shipped language in use, as "de" or "pt_BR"; empty for English.
     QString language() const { return m_language; }
